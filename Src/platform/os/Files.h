@@ -1,0 +1,20 @@
+// File operations on the module's paths (see System.h); the same code on either system.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace os {
+
+bool PathExists(const std::string& path);
+
+/// Whether both paths exist and lead to one file.
+bool IsSameFile(const std::string& first, const std::string& second);
+
+/// True when nothing is left at the path, also when nothing was there.
+bool RemoveFile(const std::string& path);
+
+/// The file's bytes; nothing when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+} // namespace os
