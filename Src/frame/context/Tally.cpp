@@ -1,0 +1,29 @@
+#include "frame/context/Tally.h"
+
+#include "toolkit/CommandCache.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/Text.h"
+
+using namespace toolkit;
+
+namespace context {
+namespace {
+
+CommandCache<int> gFailureCount;
+
+} // namespace
+
+void CountFailure(int elements) {
+    gFailureCount.Get() = Truncate(static_cast<double>(GetFailureCount()) + elements);
+}
+
+int GetFailureCount() {
+    return gFailureCount.Get();
+}
+
+std::string FormatFailureNote() {
+    const int count = GetFailureCount();
+    return count > 0 ? Format("\r\n\r\nご注意）\r\n   処理できなかった要素が%d件あります", count) : std::string();
+}
+
+} // namespace context

@@ -1,0 +1,15 @@
+// The count of elements that the running command should have created, changed or deleted and could not, through a
+// host error or through data that is out of range or too short. What a filter passes over on purpose is no failure.
+#pragma once
+
+#include <string>
+
+namespace context {
+
+void CountFailure(int elements = 1);
+int GetFailureCount();
+
+/// What goes at the end of a command's closing message; empty when nothing failed.
+std::string FormatFailureNote();
+
+} // namespace context

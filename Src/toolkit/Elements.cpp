@@ -1,0 +1,44 @@
+#include "toolkit/Elements.h"
+
+#include "toolkit/Layers.h"
+
+using namespace host;
+
+namespace toolkit {
+
+ElementDraft::ElementDraft(HostElementType type)
+    : record{.type = type}, hasDefaults_(!Failed(HostGetElementDefaults(record, &extras))) {}
+
+std::optional<API_Guid> ElementDraft::Create(std::string_view layer, std::string_view elementId) {
+    if (!layer.empty()) {
+        record.layer = FindOrCreateLayer(layer);
+    }
+    extras.elementId = GS::UniString::FromAnsi(elementId);
+    if (record.layer == 0 || Failed(HostCreateElement(record, extras))) {
+        return std::nullopt;
+    }
+    return record.guid;
+}
+
+HostPolygon MakePolygon(std::span<const Geometry::Point2> points) {
+    if (points.empty()) {
+        return {};
+    }
+    const auto count = static_cast<std::int32_t>(points.size());
+    HostPolygon polygon{.coordinates = {{}}, .contourEnds = {0, count + 1}, .vertexIds = {count}};
+    for (std::int32_t i = 0; i <= count; ++i) {
+        polygon.coordinates.push_back(points[i % count]);
+        polygon.vertexIds.push_back(i % count + 1);
+    }
+    return polygon;
+}
+
+HostPolygonCounts CountPolygon(const HostPolygon& polygon) {
+    const auto withoutEntryZero = [](const auto& list) {
+        return std::max(static_cast<std::int32_t>(list.size()) - 1, 0);
+    };
+    return {withoutEntryZero(polygon.coordinates), withoutEntryZero(polygon.contourEnds),
+            static_cast<std::int32_t>(polygon.arcs.size())};
+}
+
+} // namespace toolkit

@@ -1,0 +1,35 @@
+// The making of one host element: take its defaults, fill in its fields, create it.
+#pragma once
+
+#include "platform/host/Operations.h"
+
+#include <optional>
+#include <string_view>
+
+namespace toolkit {
+
+/// An element that is being put together. It starts as the host's defaults for its type, on the current story.
+class ElementDraft {
+public:
+    explicit ElementDraft(host::HostElementType type);
+
+    /// Test this before touching the record's fields.
+    bool HasDefaults() const { return hasDefaults_; }
+
+    /// An empty layer name keeps the default layer. The new element's GUID, which the record then holds too; nothing
+    /// when the host refuses.
+    std::optional<host::API_Guid> Create(std::string_view layer, std::string_view elementId);
+
+    host::HostElementRecord record;
+    host::OwnedExtras extras;
+
+private:
+    bool hasDefaults_;
+};
+
+/// One contour through the points, in the host's form.
+host::HostPolygon MakePolygon(std::span<const Geometry::Point2> points);
+
+host::HostPolygonCounts CountPolygon(const host::HostPolygon& polygon);
+
+} // namespace toolkit

@@ -1,0 +1,110 @@
+#include "toolkit/Ifc.h"
+
+#include "platform/host/Operations.h"
+
+using namespace host;
+
+namespace toolkit {
+namespace {
+
+API_IFCProperty MakeProperty(std::string_view name, const char16_t* valueType, IfcPrimitiveType primitiveType) {
+    return {
+        .propertySetName = GS::UniString(u"ZRKPropertySet"),
+        .name = GS::UniString::FromAnsi(name),
+        .valueType = GS::UniString(valueType),
+        .primitiveType = primitiveType,
+    };
+}
+
+} // namespace
+
+HostStatus WriteIfcBool(const API_Guid& element, std::string_view name, bool value) {
+    API_IFCProperty property = MakeProperty(name, u"IfcBoolean", IfcPrimitiveType::Boolean);
+    property.booleanValue = value;
+    return HostSetIfcProperty(element, property);
+}
+
+HostStatus WriteIfcInteger(const API_Guid& element, std::string_view name, std::int64_t value) {
+    API_IFCProperty property = MakeProperty(name, u"IfcInteger", IfcPrimitiveType::Integer);
+    property.integerValue = value;
+    return HostSetIfcProperty(element, property);
+}
+
+HostStatus WriteIfcReal(const API_Guid& element, std::string_view name, double value) {
+    API_IFCProperty property = MakeProperty(name, u"IfcReal", IfcPrimitiveType::Real);
+    property.realValue = value;
+    return HostSetIfcProperty(element, property);
+}
+
+HostStatus WriteIfcText(const API_Guid& element, std::string_view name, std::string_view value) {
+    API_IFCProperty property = MakeProperty(name, u"IfcText", IfcPrimitiveType::String);
+    property.stringValue = GS::UniString::FromAnsi(value);
+    return HostSetIfcProperty(element, property);
+}
+
+void WriteIfc(const API_Guid& element, const NamedValues& rows) {
+    for (const NamedValue& row : rows) {
+        if (const std::string* text = row.Text()) {
+            WriteIfcText(element, row.name, *text);
+        } else if (const auto* integer = std::get_if<std::int64_t>(&row.value)) {
+            WriteIfcInteger(element, row.name, *integer);
+        } else if (const auto* flag = std::get_if<bool>(&row.value)) {
+            WriteIfcBool(element, row.name, *flag);
+        } else {
+            WriteIfcReal(element, row.name, row.Number());
+        }
+    }
+}
+
+void WriteFukashiIfcProperties(const API_Guid& element, const FaceThicknesses& fukashi) {
+    WriteIfcReal(element, "Fukashi_U", fukashi.up);
+    WriteIfcReal(element, "Fukashi_D", fukashi.down);
+    WriteIfcReal(element, "Fukashi_L", fukashi.left);
+    WriteIfcReal(element, "Fukashi_R", fukashi.right);
+}
+
+void WriteGridIfcProperties(const API_Guid& element, const GridLineNames& grid) {
+    NamedValues rows = {
+        {"Grid_Start_X", grid.startX},
+        {"Grid_Start_Y", grid.startY},
+        {"Grid_End_X", grid.endX},
+        {"Grid_End_Y", grid.endY},
+    };
+    std::erase_if(rows, [](const NamedValue& row) { return row.Text()->empty(); });
+    WriteIfc(element, rows);
+}
+
+void WriteJointLengthIfcProperties(const API_Guid& element, double start, double end) {
+    WriteIfc(element, {{"Joint_Length_L", start}, {"Joint_Length_R", end}});
+}
+
+void WriteJointLength2IfcProperties(const API_Guid& element, double start, double end) {
+    WriteIfc(element, {{"Joint_Length_L2", start}, {"Joint_Length_R2", end}});
+}
+
+void WriteStructureKindIfcProperties(const API_Guid& element, const StructureKind& kind) {
+    WriteIfc(element, {{"構造種別", kind.structure}, {"部位", kind.part}});
+}
+
+void WriteWallKindIfcProperties(const API_Guid& element, const StructureKind& kind, std::int32_t wallKind) {
+    WriteStructureKindIfcProperties(element, kind);
+    WriteIfcInteger(element, "壁種別", wallKind);
+}
+
+void WriteWallSlitIfcProperties(const API_Guid& element, const WallSlits& slits) {
+    const NamedValues rows = {
+        {"Fukashi_L", static_cast<double>(slits.fukashiLeft)},
+        {"Fukashi_R", static_cast<double>(slits.fukashiRight)},
+        {"Slit_U", slits.up},
+        {"Slit_D", slits.down},
+        {"Slit_S", slits.start},
+        {"Slit_E", slits.end},
+        {"Slit_SodeS", slits.wingStart},
+        {"Slit_SodeE", slits.wingEnd},
+        {"Slit_OpenS", slits.openingStart},
+        {"Slit_OpenE", slits.openingEnd},
+    };
+    WriteIfc(element, rows);
+}
+
+} // namespace toolkit

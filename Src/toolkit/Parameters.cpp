@@ -1,0 +1,107 @@
+#include "toolkit/Parameters.h"
+
+#include "platform/host/Operations.h"
+#include "toolkit/CommandCache.h"
+
+#include <map>
+
+using namespace host;
+
+namespace toolkit {
+namespace {
+
+CommandCache<std::map<std::string, LibraryPart, std::less<>>> gLibraryParts;
+
+std::string_view NameOfStandardBar(double diameter) {
+    struct Bar {
+        double upTo;
+        std::string_view name;
+    };
+    static constexpr Bar kBars[] = {
+        {9.5, "D9"},   {11.5, "D10"}, {14.5, "D13"}, {17.5, "D16"}, {20.5, "D19"}, {23.5, "D22"},
+        {27.0, "D25"}, {30.5, "D29"}, {33.5, "D32"}, {36.5, "D35"}, {39.5, "D38"}, {46.0, "D41"},
+    };
+    for (const Bar& bar : kBars) {
+        if (diameter <= bar.upTo) {
+            return bar.name;
+        }
+    }
+    return "D51";
+}
+
+HostStatus ChangeParameter(const HostParameterChange& change) {
+    return HostUtilityCall(HostSelector::CHGP, &change);
+}
+
+} // namespace
+
+std::optional<LibraryPart> FindLibraryPart(std::string_view fileName) {
+    auto& parts = gLibraryParts.Get();
+    if (const auto known = parts.find(fileName); known != parts.end()) {
+        return known->second;
+    }
+    HostLibraryPart found{.name = GS::UniString::FromAnsi(fileName)};
+    HostPartSizes sizes;
+    OwnedParameters defaults;
+    if (Failed(HostFindLibraryPart(found)) || Failed(HostGetLibraryPartParameters(found.index, sizes, defaults))) {
+        return std::nullopt;
+    }
+    return parts.emplace(fileName, LibraryPart{found.index, sizes}).first->second;
+}
+
+ParameterSession::ParameterSession(const HostParameterOwner& owner)
+    : open_(!Failed(HostUtilityCall(HostSelector::OPAR, &owner))) {}
+
+ParameterSession::~ParameterSession() {
+    // A session left open would make the host refuse every later one, so a failed close gets a second try.
+    if (Failed(Close())) {
+        Close();
+    }
+}
+
+HostStatus ParameterSession::Close() {
+    const HostStatus status = open_ ? HostUtilityCall(HostSelector::CPAR) : HostError::None;
+    open_ = Failed(status);
+    return status;
+}
+
+HostStatus ChangeLibPartNumberParameter(std::string_view name, double value) {
+    if (name == "Reb") {
+        return ChangeLibPartTextParameter(name, NameOfStandardBar(value));
+    }
+    return ChangeParameter({std::string(name), value});
+}
+
+HostStatus ChangeLibPartTextParameter(std::string_view name, std::string_view value) {
+    std::u16string units = os::AnsiToUtf16(value); // one unit per CP932 character
+    units.resize(std::min(units.size(), kMaxParameterTextLength));
+    return ChangeParameter({std::string(name), GS::UniString(std::move(units))});
+}
+
+bool EditParameters(const HostParameterOwner& owner, const NamedValues& rows, HostParameterList& edited) {
+    ParameterSession session(owner);
+    if (!session.IsOpen()) {
+        return false;
+    }
+    for (const NamedValue& row : rows) {
+        const std::string* text = row.Text();
+        if (Failed(text != nullptr ? ChangeLibPartTextParameter(row.name, *text)
+                                   : ChangeLibPartNumberParameter(row.name, row.Number()))) {
+            return false;
+        }
+    }
+    HostReleaseParameterHandle(edited);
+    return !Failed(HostUtilityCall(HostSelector::GPAR, &edited)) && !Failed(session.Close());
+}
+
+std::optional<std::vector<HostParameter>> ReadObjectParameters(const API_Guid& object) {
+    const ParameterSession session({.element = object, .elementType = HostElementType::Object});
+    OwnedParameters parameters;
+    if (!session.IsOpen() || Failed(HostUtilityCall(HostSelector::GPVL)) ||
+        Failed(HostUtilityCall(HostSelector::GPAR, &parameters))) {
+        return std::nullopt;
+    }
+    return std::move(parameters.items);
+}
+
+} // namespace toolkit
