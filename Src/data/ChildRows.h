@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <algorithm>
+#include <span>
+
+namespace data {
+
+/// The rows of a table that belong to the rows of another, read in one pass and grouped by their key columns. The
+/// database promises no index, so a query per parent would cost a scan per parent.
+template <typename Record, std::size_t KeyCount>
+class ChildRows {
+public:
+    using Key = std::array<std::int32_t, KeyCount>;
+
+    struct Entry {
+        Key key;
+        Record record;
+    };
+
+    /// A table that is missing, or lacks a key column, has no rows.
+    template <typename ColumnMap>
+    ChildRows(const Database& database, std::string_view query, const std::array<const char*, KeyCount>& keyNames,
+              const ColumnMap& map) {
+        std::vector<std::optional<int>> keyColumns;
+        database.ForEachRow(query, [&](const Row& row) {
+            for (std::size_t i = keyColumns.size(); i < KeyCount; ++i) {
+                keyColumns.push_back(row.FindColumn(keyNames[i]));
+            }
+            if (const auto key = ReadKey(row, keyColumns)) {
+                map(row, entries_.emplace_back(Entry{*key}).record);
+            }
+        });
+        if (!std::ranges::is_sorted(entries_, {}, &Entry::key)) {
+            std::ranges::stable_sort(entries_, {}, &Entry::key);
+        }
+    }
+
+    /// The rows whose key begins with these numbers, ordered by key; rows of one key keep the database's order.
+    template <typename... Numbers>
+    std::span<const Entry> Find(Numbers... numbers) const {
+        using Prefix = std::array<std::int32_t, sizeof...(numbers)>;
+        const auto found = std::ranges::equal_range(entries_, Prefix{numbers...}, {}, [](const Entry& entry) {
+            Prefix prefix{};
+            std::copy_n(entry.key.begin(), prefix.size(), prefix.begin());
+            return prefix;
+        });
+        return {found.begin(), found.end()};
+    }
+
+    /// The list of the parent with that key, in which the last key column is the position from 1 to `count`. The last
+    /// row for a position wins, and a position without a row stays zero.
+    template <typename... Numbers>
+    Table<Record> List(std::int32_t count, Numbers... parentKey) const {
+        static_assert(sizeof...(parentKey) == KeyCount - 1);
+        const std::span<const Entry> rows = Find(parentKey...);
+        Table<Record> list;
+        list.Resize(std::clamp(count, 0, static_cast<std::int32_t>(rows.size()) + kMaxMissingRows));
+        for (const Entry& row : rows) {
+            if (list.Contains(row.key.back())) {
+                list.Edit(row.key.back()) = row.record;
+            }
+        }
+        return list;
+    }
+
+private:
+    /// Keeps a wild count in the data from sizing an allocation.
+    static constexpr std::int32_t kMaxMissingRows = 64;
+
+    static std::optional<Key> ReadKey(const Row& row, const std::vector<std::optional<int>>& columns) {
+        Key key{};
+        for (std::size_t i = 0; i < KeyCount; ++i) {
+            const auto number = columns[i] ? row.Key(*columns[i]) : std::nullopt;
+            if (!number) {
+                return std::nullopt;
+            }
+            key[i] = *number;
+        }
+        return key;
+    }
+
+    std::vector<Entry> entries_;
+};
+
+} // namespace data

@@ -1,0 +1,68 @@
+// The member list, through which everything else finds its work. Millimetres, in the model's frame.
+#pragma once
+
+#include "data/Table.h"
+#include "toolkit/Geometry.h"
+
+#include <string>
+
+namespace data {
+
+class Database;
+
+using toolkit::Point3D;
+
+/// Other codes occur; nothing builds them.
+enum class MemberKind : std::int16_t {
+    Foundation = 2002,
+    Pile = 2052,
+    FoundationColumn = 2102,
+    ColumnBaseWrap = 2202,
+    RcColumn = 2302,
+    RcGirder = 2402,
+    RcBeam = 2502,
+    Wall = 2602,
+    WallOpening = 2652,
+    Slab = 2702,
+    RcPost = 2802,
+    SteelColumn = 3002,
+    SteelGirder = 3102,
+    SteelBeam = 3202,
+    Brace = 3302,
+    SteelPost = 3702,
+};
+
+struct MemberSolidRecord {
+    std::int32_t pointCount = 0; ///< as stored, where -1 stands for 4; go by `points`
+    double solidCode = 0;        ///< of steel: the last digit is 1 for a start piece and 3 for an end piece
+    std::int32_t solidFlag = 0;  ///< of a wall: 1 is not built
+    Table<Point3D> points;
+};
+
+enum class MemberEnd : std::int32_t { Start = 1, End = 2 };
+
+struct MemberConnectRecord {
+    MemberEnd end{};              ///< of this member; other values occur
+    std::int32_t otherMember = 0; ///< in `gMembers`
+};
+
+/// The table names and the label are trimmed.
+struct MemberRecord {
+    MemberKind kind{};
+    std::int32_t solidCount = 0; ///< as stored; `solids` is shorter when that is far beyond the rows there are
+    std::string placementTable;
+    std::int32_t placementId = 0;
+    std::string sectionTable;
+    std::int32_t sectionIndex = 0;
+    std::string label;
+    toolkit::Segment3D axis;
+    Table<MemberSolidRecord> solids;
+    Table<MemberConnectRecord> connects;
+};
+
+extern Table<MemberRecord> gMembers;
+
+/// False when the database has no member list.
+bool ReadMembers(const Database& database);
+
+} // namespace data
