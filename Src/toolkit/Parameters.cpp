@@ -53,16 +53,11 @@ ParameterSession::ParameterSession(const HostParameterOwner& owner)
     : open_(!Failed(HostUtilityCall(HostSelector::OPAR, &owner))) {}
 
 ParameterSession::~ParameterSession() {
-    // A session left open would make the host refuse every later one, so a failed close gets a second try.
-    if (Failed(Close())) {
-        Close();
-    }
+    Close();
 }
 
 HostStatus ParameterSession::Close() {
-    const HostStatus status = open_ ? HostUtilityCall(HostSelector::CPAR) : HostError::None;
-    open_ = Failed(status);
-    return status;
+    return std::exchange(open_, false) ? HostUtilityCall(HostSelector::CPAR) : HostError::None;
 }
 
 HostStatus ChangeLibPartNumberParameter(std::string_view name, double value) {

@@ -13,6 +13,8 @@ CommandCache<int> gFailureCount;
 
 } // namespace
 
+bool gNonRectangularWallSkipped = false;
+
 void CountFailure(int elements) {
     gFailureCount.Get() = Truncate(static_cast<double>(GetFailureCount()) + elements);
 }

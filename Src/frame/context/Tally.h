@@ -9,6 +9,9 @@ namespace context {
 void CountFailure(int elements = 1);
 int GetFailureCount();
 
+/// Set by the wall builder when it passes over a wall that does not have four corners; the bulk import says so.
+extern bool gNonRectangularWallSkipped;
+
 /// What goes at the end of a command's closing message; empty when nothing failed.
 std::string FormatFailureNote();
 

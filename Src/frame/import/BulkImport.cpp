@@ -1,0 +1,107 @@
+#include "frame/import/BulkImport.h"
+
+#include "data/Frame.h"
+#include "data/Import.h"
+#include "frame/context/Job.h"
+#include "frame/context/Messages.h"
+#include "frame/context/Progress.h"
+#include "frame/context/Settings.h"
+#include "frame/context/Tally.h"
+#include "frame/import/ElapsedTime.h"
+#include "frame/import/MemberLoop.h"
+#include "frame/project/Clearing.h"
+#include "frame/project/Grids.h"
+#include "frame/project/Stories.h"
+#include "platform/host/Operations.h"
+#include "platform/os/Clock.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/Text.h"
+
+using namespace context;
+using namespace host;
+using namespace project;
+using namespace toolkit;
+
+namespace frame {
+namespace {
+
+/// Reports the steps as begun, runs the stage, and reports them as done if it succeeds.
+bool RunStage(const std::vector<ProgressStep>& steps, const std::function<bool()>& stage) {
+    const auto report = [&](std::int32_t percent) {
+        for (const ProgressStep step : steps) {
+            UpdateProgress(step, percent, 100);
+        }
+    };
+    report(0);
+    if (!stage()) {
+        return false;
+    }
+    report(100);
+    return true;
+}
+
+HostStatus ToStatus(bool succeeded) {
+    return succeeded ? HostError::None : HostError::OperationFailed;
+}
+
+HostStatus CreateProfileCommand() {
+    return ToStatus(CreateMembers(BuildPass::Profiles));
+}
+
+HostStatus CreateElementCommand() {
+    if (gConversionSettings.createGrids) {
+        UpdateProgress(ProgressStep::CreateGrids, 0, 100);
+        CreateGrids();
+        UpdateProgress(ProgressStep::CreateGrids, 100, 100);
+    }
+    return ToStatus(CreateMembers(BuildPass::Elements));
+}
+
+/// Every other field of the project information is blanked.
+bool WriteProjectInfo() {
+    constexpr std::size_t kBuildingNameField = 2; // counted from 1
+    constexpr std::size_t kJobNameField = 13;
+    HostProjectInfo info;
+    info.fields[kBuildingNameField - 1] = CutToBytes(data::gBuildingName, HostProjectInfo::kMaxFieldBytes);
+    info.fields[kJobNameField - 1] = CutToBytes(gJobName, HostProjectInfo::kMaxFieldBytes);
+    return !Failed(HostApplicationCall(HostSelector::CPRN, &info));
+}
+
+/// Ends at the first stage that fails; what the earlier ones built stays.
+bool RunStages() {
+    SwitchHostWindow();
+    return RunStage({ProgressStep::ReadData}, [] { return data::ImportStructuralDatabase(/*keepTemp=*/false); }) &&
+           !Failed(HostRunUndoableCommand("CreateProfile", CreateProfileCommand)) &&
+           (!gConversionSettings.deleteExistingModel ||
+            RunStage({ProgressStep::DeleteExistingModel}, ClearModelForImport)) &&
+           RunStage({ProgressStep::ConvertStories}, ConvertStories) &&
+           !Failed(HostRunUndoableCommand("CreateElement", CreateElementCommand)) && WriteProjectInfo();
+}
+
+void ConvertModel() {
+    if (!RunConversionSettingsTool()) {
+        return;
+    }
+    const os::Stopwatch stopwatch;
+    gNonRectangularWallSkipped = false;
+    OpenProgressDialog();
+    const bool succeeded = RunStages();
+    CloseProgressDialog();
+
+    std::string message = succeeded ? "変換が完了しました。" : "変換を中断しました！！";
+    message += "\r\n\r\n　変換時間：" + FormatElapsedTime(Truncate(stopwatch.Seconds()));
+    if (gNonRectangularWallSkipped) {
+        message += "\r\n\r\nご注意）\r\n   四角形以外の壁は作成できません";
+    }
+    ShowMessage(message + FormatFailureNote());
+}
+
+} // namespace
+
+void RunBulkImport() {
+    if (ChooseJob()) {
+        ConvertModel();
+    }
+}
+
+} // namespace frame

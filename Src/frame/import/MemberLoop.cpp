@@ -1,0 +1,90 @@
+#include "frame/import/MemberLoop.h"
+
+#include "data/Members.h"
+#include "frame/context/Progress.h"
+#include "frame/context/Tally.h"
+#include "frame/project/Stories.h"
+
+#include <algorithm>
+
+using namespace context;
+using namespace data;
+using namespace project;
+
+namespace frame {
+namespace {
+
+struct Builder {
+    MemberKind kind;
+    bool ConversionSettings::*included;
+    ProgressStep step;
+    // One of the two.
+    bool (*buildConcrete)(std::int32_t member);
+    bool (*buildSteel)(std::int32_t member, BuildPass pass);
+};
+
+using Settings = ConversionSettings;
+
+/// Wall openings are not here: they are built with their wall.
+const std::vector<Builder> kBuilders = {
+    // Concrete
+
+    // Steel
+};
+
+const Builder* FindBuilder(MemberKind kind, BuildPass pass) {
+    const auto found = std::ranges::find(kBuilders, kind, &Builder::kind);
+    return found != kBuilders.end() && (pass == BuildPass::Elements || found->buildSteel != nullptr) ? &*found
+                                                                                                     : nullptr;
+}
+
+bool RunPass(BuildPass pass) {
+    for (std::int32_t member = 1; member <= gMembers.Count(); ++member) {
+        const Builder* builder = FindBuilder(gMembers[member].kind, pass);
+        if (builder == nullptr || gMembers[member].solidCount == 0 || !(gConversionSettings.*builder->included)) {
+            continue;
+        }
+        const ProgressStep step = pass == BuildPass::Profiles ? ProgressStep::CreateProfiles : builder->step;
+        UpdateProgress(step, member, gMembers.Count());
+        if (!BuildMember(member, pass)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool BuildMember(std::int32_t member, BuildPass pass) {
+    bool goOn = true;
+    try {
+        const Builder* builder = FindBuilder(gMembers[member].kind, pass);
+        if (builder == nullptr) {
+            return true;
+        }
+        goOn = builder->buildSteel != nullptr ? builder->buildSteel(member, pass) : builder->buildConcrete(member);
+        if (goOn) {
+            return true;
+        }
+    } catch (const IndexError&) {
+        // Only this member's data is at fault.
+    }
+    if (pass == BuildPass::Elements) {
+        CountFailure();
+    }
+    return goOn;
+}
+
+bool CreateMembers(BuildPass pass) {
+    if (pass == BuildPass::Profiles) {
+        RunPass(pass); // a member whose profile is missing fails in the element pass
+        return true;
+    }
+    if (!GoToStory(1)) {
+        return false;
+    }
+    const bool completed = RunPass(pass);
+    return GoToStory(1) && completed;
+}
+
+} // namespace frame

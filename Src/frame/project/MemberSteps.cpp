@@ -1,0 +1,56 @@
+#include "frame/project/MemberSteps.h"
+
+#include "data/Frame.h"
+#include "frame/context/Tally.h"
+#include "frame/project/Stories.h"
+#include "platform/host/Operations.h"
+#include "toolkit/Ifc.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/Properties.h"
+#include "toolkit/Text.h"
+
+using namespace context;
+using namespace data;
+using namespace host;
+using namespace toolkit;
+
+namespace project {
+
+bool HasLength(const Segment3D& axis) {
+    return ComputeDistance3D(axis.start, axis.end) >= kTolerance;
+}
+
+bool GoToMemberStory(std::int32_t story) {
+    RequireStory(story);
+    return GoToStory(story);
+}
+
+bool SkipMember() {
+    CountFailure();
+    return true;
+}
+
+bool SkipOrStop(const PlacedObject& failed) {
+    return failed.outcome == PlacedObject::Outcome::Refused && SkipMember();
+}
+
+GridLineNames GetGridLineNames(const GridNode& start, const GridNode& end) {
+    return {gGridNamesX[start.gridX], gGridNamesY[start.gridY], gGridNamesX[end.gridX], gGridNamesY[end.gridY]};
+}
+
+GridLineNames GetGridLineNames(const GridNode& node) {
+    return {gGridNamesX[node.gridX], gGridNamesY[node.gridY]};
+}
+
+void WriteStructureKind(const API_Guid& element, const StructureKind& kind) {
+    PropertyList properties;
+    SetStructureKindProperties(properties, kind);
+    HostSetElementProperties(element, properties);
+    WriteStructureKindIfcProperties(element, kind);
+}
+
+std::string GetConcreteStrength(std::string_view concreteName) {
+    return TrimField(Split(concreteName, '(').front());
+}
+
+} // namespace project

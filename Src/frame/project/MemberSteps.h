@@ -1,0 +1,47 @@
+// The contract of a member builder, and the steps that all of them share.
+//
+// A builder takes the number of a member in `gMembers` and runs inside its caller's undoable command. It ends in one of
+// four ways:
+//  - it builds the member, or one of its filters passes the member over: true;
+//  - the member cannot be built but the next may be: `return SkipMember()`, which counts it;
+//  - the data names a row, story, solid or point that is not there: `data::IndexError`, which the caller counts;
+//  - no further member is likely to succeed (a story or a library part is missing): false, which the caller counts, and
+//    which ends a bulk import.
+#pragma once
+
+#include "frame/context/Settings.h"
+#include "platform/host/Guid.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/MemberValues.h"
+#include "toolkit/Objects.h"
+
+namespace project {
+
+/// A steel member is visited twice: first its custom profile is registered, then its element is created. A member is
+/// counted as failed in the second pass only.
+enum class BuildPass { Profiles, Elements };
+
+bool HasLength(const toolkit::Segment3D& axis);
+
+/// `GoToStory` for a story number from the data. Throws like `RequireStory`.
+bool GoToMemberStory(std::int32_t story);
+
+/// Counts the member as failed. Always true: the loop goes on.
+bool SkipMember();
+
+/// What a builder returns when its object was not placed: an element that the host refused is skipped, while a library
+/// part that is missing or rejects its parameters gives false.
+bool SkipOrStop(const toolkit::PlacedObject& failed);
+
+toolkit::GridLineNames GetGridLineNames(const context::GridNode& start, const context::GridNode& end);
+
+/// Of a member that stands on one crossing.
+toolkit::GridLineNames GetGridLineNames(const context::GridNode& node);
+
+/// As user properties, in a list of their own, and then as IFC properties.
+void WriteStructureKind(const host::API_Guid& element, const toolkit::StructureKind& kind);
+
+/// A concrete's name without the remark in parentheses that may follow its strength; trimmed.
+std::string GetConcreteStrength(std::string_view concreteName);
+
+} // namespace project
