@@ -1,7 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include "system/Files.h"
 
 namespace support {
 
@@ -20,8 +19,7 @@ private:
     std::filesystem::path path_;
 };
 
-/// Makes the folders on the way too.
-void WriteFile(const std::filesystem::path& file, const std::string& bytes);
-std::string ReadFile(const std::filesystem::path& file);
+using standin::ReadFile;
+using standin::WriteFile;
 
 } // namespace support

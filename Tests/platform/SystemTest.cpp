@@ -1,0 +1,90 @@
+#include "system/System.h"
+#include "platform/os/Files.h"
+#include "platform/os/Unicode.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using support::ReadFile;
+using support::ScratchFolder;
+using support::WriteFile;
+
+namespace os {
+namespace {
+
+TEST(CodePage, ConvertsBothWaysAndReplacesWhatHasNoForm) {
+    const std::string ansi = "a\\~\x95\x5C\x83\x5C\xB1\x87\x40"; // 表ソ, a half-width ア, ①
+    EXPECT_EQ(AnsiToUtf16(ansi), u"a\\~表ソｱ①");
+    EXPECT_EQ(Utf16ToAnsi(u"a\\~表ソｱ①"), ansi);
+    EXPECT_EQ(Utf16ToAnsi(std::u16string{'1', 0xD55C, '2'}), "1?2") << "a Hangul syllable";
+    EXPECT_EQ(AnsiToUtf16("a\x95").size(), 2U) << "a lone lead byte at the end";
+    EXPECT_EQ(AnsiToUtf16(""), u"");
+}
+
+TEST(Unicode, MalformedTextIsReplacedAndNeverOverrun) {
+    const std::u16string wide = {'A', 0xE9, 0x8868, 0xD842, 0xDFB7};
+    const std::string narrow = "A\xC3\xA9\xE8\xA1\xA8\xF0\xA0\xAE\xB7";
+    EXPECT_EQ(Utf8ToUtf16(narrow), wide);
+    EXPECT_EQ(Utf16ToUtf8(wide), narrow);
+    // Too long a form, a surrogate, a stray continuation byte, a character cut short.
+    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF\xED\xA0\x80\x80\xE8\xA1"), std::u16string(4, 0xFFFD));
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(1, 0xD800)), "\xEF\xBF\xBD");
+}
+
+TEST(Paths, ASecondByteThatLooksLikeABackslashSeparatesNothing) {
+    const ScratchFolder folder;
+    WriteFile(folder / u"表ソ x" / u"能.txt", "found");
+    EXPECT_EQ(ReadWholeFile(FromNativePath(folder.Path()) + "\\表ソ x\\能.txt"), "found");
+    EXPECT_EQ(ReadWholeFile(FromNativePath(folder.Path()) + "\\表ソ x\\none"), std::nullopt);
+
+    standin::SetTempFolder(folder / u"表ソ x");
+    EXPECT_EQ(GetTempFolder(), FromNativePath(folder.Path()) + "\\表ソ x\\");
+}
+
+TEST(DeleteFolderTree, RemovesEverythingAndKeepsTheFolderOnRequest) {
+    const ScratchFolder folder;
+    const fs::path current = fs::current_path();
+    for (const bool keepFolder : {true, false}) {
+        WriteFile(folder / u"表" / "file", "");
+        WriteFile(folder / u"表" / u"ソ" / "file", "");
+        EXPECT_TRUE(DeleteFolderTree(FromNativePath(folder / u"表") + "\\", keepFolder));
+        EXPECT_EQ(fs::exists(folder / u"表"), keepFolder);
+        EXPECT_FALSE(fs::exists(folder / u"表" / u"ソ"));
+    }
+    EXPECT_FALSE(DeleteFolderTree(FromNativePath(folder / "missing"), false));
+    EXPECT_EQ(fs::current_path(), current);
+}
+
+TEST(DeleteFolderTree, FollowsNoLink) {
+    const ScratchFolder folder;
+    WriteFile(folder / "precious" / "file", "kept");
+    fs::create_directory(folder / "work");
+    fs::create_directory_symlink(folder / "precious", folder / "work" / "link");
+    fs::create_directory_symlink(folder / "precious", folder / "linked");
+
+    EXPECT_TRUE(DeleteFolderTree(FromNativePath(folder / "work") + "\\", false));
+    EXPECT_TRUE(DeleteFolderTree(FromNativePath(folder / "linked") + "\\", false));
+    EXPECT_EQ(ReadFile(folder / "precious" / "file"), "kept");
+}
+
+TEST(UserValues, AreZeroUntilWritten) {
+    const ScratchFolder folder;
+    standin::SetVariable("XDG_CONFIG_HOME", standin::PathToText(folder.Path()));
+    const std::string key = "SOFTWARE\\表 " + folder.Path().filename().string();
+    EXPECT_EQ(ReadUserValue(key, "Value"), 0U);
+    WriteUserValue(key, "Value", 4000000000);
+    EXPECT_EQ(ReadUserValue(key, "Value"), 4000000000U);
+}
+
+TEST(RunProgram, HandsOverTheParametersUntouchedAndWaits) {
+    const ScratchFolder folder;
+    standin::SetVariable("STANDIN_LOG", standin::PathToText(folder / "log"));
+    const std::string parameters = "表 $(false); \"a\\b\" & c/*";
+    EXPECT_TRUE(RunProgram(nullptr, GetProgramFolder() + "Add-Ons\\\\ZRKKALDUR1\\\\KALDURinfo.exe", parameters));
+    EXPECT_EQ(ReadFile(folder / "log"), standin::FromAnsi(parameters) + "\n");
+    EXPECT_FALSE(RunProgram(nullptr, GetProgramFolder() + "missing.exe", ""));
+}
+
+} // namespace
+} // namespace os

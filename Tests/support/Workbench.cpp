@@ -1,0 +1,120 @@
+#include "support/Workbench.h"
+
+#include "host/ProjectFile.h"
+#include "siblings/Choices.h"
+
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace standin;
+
+namespace support {
+
+Workbench::Workbench() {
+    using enum Setting;
+    for (const Setting line :
+         {Accepted, Foundations, Piles, BaseWraps, Columns, Posts, Girders, SmallBeams, Walls, WallOpenings, Braces,
+          Slabs, ConvertStories, ColumnRebar, GirderRebar, SmallBeamRebar, FoundationPileRebar}) {
+        settings[line] = 1;
+    }
+    fs::create_directory(tempFolder);
+    SetTempFolder(tempFolder);
+    SetVariable("XDG_CONFIG_HOME", PathToText(folder / "config"));
+    SetVariable(kLogVariable, PathToText(folder / "siblings.log"));
+    SetVariable(kSettingsVariable, PathToText(folder / "settings.txt"));
+    SetVariable(kJobVariable, "");
+}
+
+CommandReport Workbench::Import(sample::Model& model) {
+    model.SaveAs(dataFile);
+    return ImportJob(PathToModuleText(dataFile));
+}
+
+CommandReport Workbench::ImportJob(const std::string& job) {
+    std::string text;
+    for (int line = 1; line <= 45; ++line) {
+        text += std::to_string(settings[static_cast<Setting>(line)]) + "\r\n";
+    }
+    WriteFile(folder / "settings.txt", text);
+    SetVariable(kJobVariable, job);
+    return RunMenu(kBulkImport);
+}
+
+CommandReport Workbench::RunMenu(const host::HostMenuParameters& command) {
+    CommandReport report = addOn.Run(command);
+    if (!report.leaks.empty()) {
+        throw std::logic_error(report.leaks.front());
+    }
+    return report;
+}
+
+void Workbench::FailCalls(const std::string& name, int only) {
+    host.failCall = [name, only, seen = 0](std::string_view call, std::int64_t number) mutable {
+        seen = (number == 1 ? 0 : seen) + (call == name ? 1 : 0);
+        return call == name && (only == 0 || seen == only);
+    };
+}
+
+std::vector<std::string> Workbench::TakeCommandLines() const {
+    const fs::path log = folder / "siblings.log";
+    std::istringstream stream(fs::exists(log) ? ReadFile(log) : "");
+    fs::remove(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<const Element*> Workbench::ElementsWhere(const std::function<bool(const Element&)>& wanted) const {
+    std::vector<const Element*> elements = host.project.Elements();
+    std::erase_if(elements, [&](const Element* element) { return !wanted(*element); });
+    return elements;
+}
+
+std::vector<const Element*> Workbench::ElementsOn(const std::string& layer) const {
+    return ElementsWhere([&](const Element& element) { return host.project.LayerOf(element) == layer; });
+}
+
+std::vector<const Element*> Workbench::ElementsOfType(host::HostElementType type) const {
+    return ElementsWhere([&](const Element& element) { return element.record.type == type; });
+}
+
+std::vector<const Element*> Workbench::ElementsNamed(const std::string& id) const {
+    return ElementsWhere([&](const Element& element) { return element.id == id; });
+}
+
+const Element& Workbench::ElementNamed(const std::string& id) const {
+    const std::vector<const Element*> named = ElementsNamed(id);
+    if (named.size() != 1) {
+        throw std::runtime_error(std::to_string(named.size()) + " elements are named " + id);
+    }
+    return *named.front();
+}
+
+std::string Workbench::ProjectText() const {
+    std::ostringstream text;
+    WriteProject(text, host.project);
+    return text.str();
+}
+
+std::string ClosingMessage(const CommandReport& report) {
+    std::string text;
+    for (const Message& message : report.messages) {
+        text = message.style != os::MessageStyle::Question ? message.text : text;
+    }
+    return text;
+}
+
+int FailureCount(const CommandReport& report) {
+    const std::string lead = "処理できなかった要素が";
+    const std::string text = ClosingMessage(report);
+    const std::size_t found = text.find(lead);
+    return found != std::string::npos ? std::stoi(text.substr(found + lead.size())) : 0;
+}
+
+bool WasInterrupted(const CommandReport& report) {
+    return ClosingMessage(report).starts_with("変換を中断しました！！");
+}
+
+} // namespace support
