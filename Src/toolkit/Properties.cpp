@@ -55,7 +55,8 @@ void SetFaceProperties(PropertyList& list, std::string_view stem, const FaceThic
 API_Guid SetElementNumberProperty(PropertyList& list, std::string_view name, double value, const API_Guid& definition) {
     const API_Guid chosen = ChooseDefinition(name, definition);
     if (!chosen.IsNull()) {
-        list.push_back({chosen, value});
+        const API_Property property = {chosen, value}; // moving a temporary draws a false warning from g++ 12
+        list.push_back(property);
     }
     return chosen;
 }
