@@ -7,6 +7,18 @@
 
 namespace data {
 
+/// A key column by its name, and how its cells become numbers. A row whose cell gives none belongs to no parent.
+struct KeyColumn {
+    using Reader = std::optional<std::int32_t> (*)(const Row&, int column);
+
+    constexpr KeyColumn(const char* columnName, Reader reader = ReadNumber) : name(columnName), read(reader) {}
+
+    static std::optional<std::int32_t> ReadNumber(const Row& row, int column) { return row.Key(column); }
+
+    const char* name;
+    Reader read;
+};
+
 /// The rows of a table that belong to the rows of another, read in one pass and grouped by their key columns. The
 /// database promises no index, so a query per parent would cost a scan per parent.
 template <typename Record, std::size_t KeyCount>
@@ -21,14 +33,14 @@ public:
 
     /// A table that is missing, or lacks a key column, has no rows.
     template <typename ColumnMap>
-    ChildRows(const Database& database, std::string_view query, const std::array<const char*, KeyCount>& keyNames,
+    ChildRows(const Database& database, std::string_view query, const std::array<KeyColumn, KeyCount>& keys,
               const ColumnMap& map) {
         std::vector<std::optional<int>> keyColumns;
         database.ForEachRow(query, [&](const Row& row) {
             for (std::size_t i = keyColumns.size(); i < KeyCount; ++i) {
-                keyColumns.push_back(row.FindColumn(keyNames[i]));
+                keyColumns.push_back(row.FindColumn(keys[i].name));
             }
-            if (const auto key = ReadKey(row, keyColumns)) {
+            if (const auto key = ReadKey(row, keys, keyColumns)) {
                 map(row, entries_.emplace_back(Entry{*key}).record);
             }
         });
@@ -47,6 +59,19 @@ public:
             return prefix;
         });
         return {found.begin(), found.end()};
+    }
+
+    /// The records of the rows with that key, in the database's order.
+    template <typename... Numbers>
+    Table<Record> All(Numbers... key) const {
+        static_assert(sizeof...(key) == KeyCount);
+        const std::span<const Entry> rows = Find(key...);
+        Table<Record> list;
+        list.Resize(static_cast<std::int32_t>(rows.size()));
+        for (std::int32_t number = 1; number <= list.Count(); ++number) {
+            list.Edit(number) = rows[number - 1].record;
+        }
+        return list;
     }
 
     /// The list of the parent with that key, in which the last key column is the position from 1 to `count`. The last
@@ -69,10 +94,11 @@ private:
     /// Keeps a wild count in the data from sizing an allocation.
     static constexpr std::int32_t kMaxMissingRows = 64;
 
-    static std::optional<Key> ReadKey(const Row& row, const std::vector<std::optional<int>>& columns) {
+    static std::optional<Key> ReadKey(const Row& row, const std::array<KeyColumn, KeyCount>& keys,
+                                      const std::vector<std::optional<int>>& columns) {
         Key key{};
         for (std::size_t i = 0; i < KeyCount; ++i) {
-            const auto number = columns[i] ? row.Key(*columns[i]) : std::nullopt;
+            const auto number = columns[i] ? keys[i].read(row, *columns[i]) : std::nullopt;
             if (!number) {
                 return std::nullopt;
             }

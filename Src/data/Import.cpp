@@ -1,6 +1,8 @@
 #include "data/Import.h"
 
+#include "data/BarEndPlates.h"
 #include "data/Database.h"
+#include "data/Details.h"
 #include "data/Frame.h"
 #include "data/Members.h"
 #include "data/Nodes.h"
@@ -69,6 +71,8 @@ std::optional<std::string> ReadTablesInOrder(const Database& database) {
     if (!ReadMembers(database)) {
         return kReadFailed;
     }
+    ReadDetails(database);
+    ReadBarEndPlates(database);
     return std::nullopt;
 }
 

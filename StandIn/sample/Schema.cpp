@@ -16,6 +16,17 @@ const std::vector<TableSchema>& GetSchema() {
         {"Polygon3DPoint", 6, {{0, "RecID"}, {1, "SolID"}, {2, "PointID"}}},
         {"Polygon3DConnect", 4, {{0, "RecID"}, {1, "No"}}},
 
+        {"Detail3DArray", 40, {{0, "RecID"}, {1, "BzType"}}},
+        {"Detail3DHoopStp", 36, {{0, "RecID"}, {1, "TekID"}, {2, "HoopStpKind"}, {35, "BzType"}}},
+        {"Detail3DShukin", 21, {{0, "RecID"}, {1, "TekID"}, {20, "BzType"}}},
+        {"Detail3DSubHoopStp", 7, {{0, "RecID"}, {1, "TekID"}, {6, "BzType"}}},
+        {"Detail3DKisoKuiSub", 7, {{0, "RecID"}, {1, "TekID"}, {6, "BzType"}}},
+        {"Detail3DKisoKuiBlock", 19, {{0, "RecID"}, {1, "TekID"}, {2, "SolID"}, {18, "BzType"}}},
+        {"Detail3DSolid", 8, {{0, "BzType"}, {1, "RecID"}, {2, "TekID"}, {3, "SolID"}, {4, "ParentName"}}},
+        {"Detail3DPoint", 8, {{0, "BzType"}, {1, "RecID"}, {2, "TekID"}, {3, "SolID"}, {4, "ParentName"}}},
+        {"TkPlateCtrl", 3, {{0, "TblID"}, {2, "Useflag TEXT"}}},
+        {"TkPlate", 8, {{0, "TblID"}}},
+
         {"BLDSTD", 2},
         {"MateFcCtrl", 2, {{0, "TblID"}, {1, "UseFlag TEXT"}}},
         {"MateFc", 4, {{0, "TblID"}, {1, "Buzai"}, {2, "FcShu"}, {3, "Fc"}}},
