@@ -1,5 +1,9 @@
 #include "sample/Building.h"
 
+#include "sample/BuildingBars.h"
+#include "sample/BuildingConcrete.h"
+#include "sample/Materials.h"
+
 namespace sample {
 
 Frame MakeSampleFrame(const BuildingSize& size) {
@@ -21,6 +25,9 @@ Model MakeSampleBuilding(const BuildingSize& size) {
     const Frame frame = MakeSampleFrame(size);
     Model model;
     WriteFrame(model, frame);
+    WriteMaterials(model);
+    WriteStandards(model);
+    WriteBuildingBars(model, frame, WriteBuildingConcrete(model, frame));
     return model;
 }
 

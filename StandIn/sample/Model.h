@@ -29,6 +29,12 @@ struct Cell {
 
 using Cells = std::vector<Cell>;
 
+/// The cells of both lists; in a row, those of the second hold.
+inline Cells operator+(Cells cells, const Cells& more) {
+    cells.insert(cells.end(), more.begin(), more.end());
+    return cells;
+}
+
 /// A structural database in the making. It starts with every table of the schema, empty and without any index.
 class Model {
 public:
@@ -40,6 +46,9 @@ public:
 
     /// The number that the table's next row will get, which serves as its id.
     int NextNumber(const std::string& table) const;
+
+    /// Counts from 1 under this name, for rows that are numbered within a part of their table.
+    int Count(const std::string& series) { return ++series_[series]; }
 
     /// For damage that a test wants to do.
     void Execute(const std::string& sql);
@@ -56,6 +65,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     std::map<std::string, TableWriter> tables_;
+    std::map<std::string, int> series_;
 };
 
 } // namespace sample
