@@ -53,12 +53,15 @@ public:
     template <typename... Numbers>
     std::span<const Entry> Find(Numbers... numbers) const {
         using Prefix = std::array<std::int32_t, sizeof...(numbers)>;
-        const auto found = std::ranges::equal_range(entries_, Prefix{numbers...}, {}, [](const Entry& entry) {
+        const auto prefixOf = [](const Entry& entry) {
             Prefix prefix{};
             std::copy_n(entry.key.begin(), prefix.size(), prefix.begin());
             return prefix;
-        });
-        return {found.begin(), found.end()};
+        };
+        const Prefix wanted = {numbers...};
+        const auto first = std::ranges::lower_bound(entries_, wanted, {}, prefixOf);
+        return {first,
+                std::find_if(first, entries_.end(), [&](const Entry& entry) { return prefixOf(entry) != wanted; })};
     }
 
     /// The records of the rows with that key, in the database's order.
