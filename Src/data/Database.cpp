@@ -12,9 +12,9 @@ namespace data {
 
 Row::Row(sqlite3_stmt* statement) : statement_(statement), columnCount_(sqlite3_column_count(statement)) {}
 
-void Row::Read(std::initializer_list<Column> map) const {
+void Row::Read(int first, std::initializer_list<Column> map) const {
     for (const Column& column : map) {
-        column.read_(*this, column.index_, column.field_);
+        column.read_(*this, first + column.index_, column.field_);
     }
 }
 

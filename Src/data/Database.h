@@ -44,7 +44,9 @@ public:
 
     explicit Row(sqlite3_stmt* statement);
 
-    void Read(std::initializer_list<Column> map) const;
+    void Read(std::initializer_list<Column> map) const { Read(0, map); }
+    /// For a map that serves at several places: its numbers count from column `first`.
+    void Read(int first, std::initializer_list<Column> map) const;
 
     std::int32_t Integer(int column) const;
     /// A value that is not finite reads as 0.

@@ -1,11 +1,21 @@
 #include "data/Import.h"
 
 #include "data/BarEndPlates.h"
+#include "data/BeamPlacements.h"
+#include "data/Braces.h"
+#include "data/ColumnPlacements.h"
 #include "data/Database.h"
 #include "data/Details.h"
+#include "data/Foundations.h"
 #include "data/Frame.h"
+#include "data/Joints.h"
+#include "data/Materials.h"
 #include "data/Members.h"
 #include "data/Nodes.h"
+#include "data/RolledProfiles.h"
+#include "data/Slabs.h"
+#include "data/Standards.h"
+#include "data/Walls.h"
 #include "frame/context/Job.h"
 #include "frame/context/Messages.h"
 #include "frame/context/Siblings.h"
@@ -56,6 +66,39 @@ void RunToolCleanup(const std::string& workFolder) {
     RunConversionTool("S4/" + workFolder);
 }
 
+void ReadSections(const Database& database, const Materials& materials) {
+    ReadFoundationSections(database);
+    ReadPileSections(database);
+    ReadColumnBaseSections(database);
+    ReadFoundationColumnSections(database);
+    ReadColumnSections(database, materials);
+    ReadPostSections(database, materials);
+    ReadGirderSections(database, materials);
+    ReadBeamSections(database, materials);
+    ReadWallSections(database);
+    ReadBraceSections(database, materials);
+    ReadSlabSections(database);
+    ReadColumnJointSections(database, materials);
+    ReadGirderJointSections(database, materials);
+    ReadBeamJointSections(database, materials);
+    ReadChannelProfiles(database);
+    ReadAngleProfiles(database);
+}
+
+void ReadPlacements(const Database& database, Materials& materials) {
+    ReadFoundationPlacements(database, materials);
+    ReadColumnBasePlacements(database, materials);
+    ReadFoundationColumnPlacements(database, materials);
+    ReadColumnPlacements(database, materials);
+    ReadPostPlacements(database, materials);
+    ReadGirderPlacements(database, materials);
+    ReadBeamPlacements(database, materials);
+    ReadWallPlacements(database, materials);
+    ReadXWallPlacements(database, materials);
+    ReadBracePlacements(database);
+    ReadSlabPlacements(database, materials);
+}
+
 std::optional<std::string> ReadTablesInOrder(const Database& database) {
     if (!ReadBuildingOutline(database)) {
         return "建物概要情報を取得できませんでした！！";
@@ -68,6 +111,10 @@ std::optional<std::string> ReadTablesInOrder(const Database& database) {
     if (!ReadNodeGrid(database)) {
         return "節点情報を取得できませんでした！！";
     }
+    ReadBuildingStandards(database);
+    Materials materials(database);
+    ReadSections(database, materials);
+    ReadPlacements(database, materials);
     if (!ReadMembers(database)) {
         return kReadFailed;
     }

@@ -7,7 +7,7 @@ using toolkit::TrimField;
 
 namespace data {
 
-Table<MemberRecord> gMembers;
+MemberTable gMembers;
 
 namespace {
 
@@ -49,8 +49,9 @@ bool ReadMembers(const Database& database) {
     const ChildRows<MemberConnectRecord, 2> connects(database, "SELECT * FROM Polygon3DConnect", {"RecID", "No"},
                                                      MapConnect);
 
-    return database.ForEachRow("SELECT * FROM [Polygon3DArray]", [&](const Row& row) {
-        MemberRecord& member = gMembers.Append();
+    Table<MemberRecord> members;
+    const bool hasList = database.ForEachRow("SELECT * FROM [Polygon3DArray]", [&](const Row& row) {
+        MemberRecord& member = members.Append();
         MapMember(row, member);
         const std::int32_t id = row.Integer(0);
         member.solids = solids.List(member.solidCount, id);
@@ -60,6 +61,15 @@ bool ReadMembers(const Database& database) {
         }
         member.connects = connects.List(static_cast<std::int32_t>(connects.Find(id).size()), id);
     });
+    const auto keyOf = [](const MemberRecord& member) {
+        return std::tuple(member.placementId, member.kind, member.placementTable);
+    };
+    gMembers = {std::move(members), keyOf};
+    return hasList;
+}
+
+std::int32_t FindMemberByPlacement(MemberKind kind, const std::string& placementTable, std::int32_t placementId) {
+    return gMembers.FindNumber({placementId, kind, placementTable});
 }
 
 } // namespace data

@@ -1,10 +1,11 @@
 // The member list, through which everything else finds its work. Millimetres, in the model's frame.
 #pragma once
 
-#include "data/Table.h"
+#include "data/IndexedTable.h"
 #include "toolkit/Geometry.h"
 
 #include <string>
+#include <tuple>
 
 namespace data {
 
@@ -60,7 +61,13 @@ struct MemberRecord {
     Table<MemberConnectRecord> connects;
 };
 
-extern Table<MemberRecord> gMembers;
+/// Indexed by placement id, kind and placement table.
+using MemberTable = IndexedTable<MemberRecord, std::tuple<std::int32_t, MemberKind, std::string>>;
+
+extern MemberTable gMembers;
+
+/// The number in `gMembers` of the first member of that kind with that placement; 0 when there is none.
+std::int32_t FindMemberByPlacement(MemberKind kind, const std::string& placementTable, std::int32_t placementId);
 
 /// False when the database has no member list.
 bool ReadMembers(const Database& database);
