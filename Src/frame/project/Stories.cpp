@@ -72,9 +72,10 @@ bool ConvertStories() {
     std::int32_t done = 0;
     const auto report = [&] { UpdateProgress(ProgressStep::ConvertStories, ++done, total); };
 
-    for (std::int16_t highest = existing->highest; highest < gStoryCount; ++highest) {
+    for (std::int32_t story = existing->highest + 1; story <= gStoryCount; ++story) {
         report();
-        const double height = Metres(gStoryHeights[highest + 1]);
+        const std::int16_t highest = GetFloorIndex(story);
+        const double height = Metres(gStoryHeights[story]);
         if (!SendStoryCommand({.operation = HostStoryOperation::AddAbove, .index = highest, .height = height})) {
             return false;
         }

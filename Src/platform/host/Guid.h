@@ -13,7 +13,7 @@ struct API_Guid {
     std::uint64_t low = 0;
 
     bool IsNull() const { return high == 0 && low == 0; }
-    auto operator<=>(const API_Guid&) const = default;
+    auto operator<=>(const API_Guid&) const = default; // NOLINT(modernize-use-nullptr): it has no pointer
 };
 
 /// 36 characters: upper-case hexadecimal digits in groups of 8, 4, 4, 4 and 12.
