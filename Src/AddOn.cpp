@@ -4,6 +4,7 @@
 #include "frame/context/Messages.h"
 #include "frame/context/Progress.h"
 #include "frame/context/Siblings.h"
+#include "frame/context/Tally.h"
 #include "frame/import/BulkImport.h"
 #include "platform/host/Operations.h"
 #include "toolkit/CommandCache.h"
@@ -69,6 +70,7 @@ bool RunMenuItem(MenuItem item) {
 
 void RunMenuCommand(const HostMenuParameters& command) {
     ++toolkit::gCommandNumber;
+    gNonRectangularWallSkipped = false;
     try {
         gTempFolder = os::GetTempFolder();
         if (command.menu != kCommandMenu || !RunMenuItem(static_cast<MenuItem>(command.item))) {
@@ -76,7 +78,7 @@ void RunMenuCommand(const HostMenuParameters& command) {
         }
     } catch (const std::exception&) {
         CloseProgressDialog();
-        ShowMessage("変換を中断しました！！");
+        ShowMessage(kInterrupted);
     }
 }
 

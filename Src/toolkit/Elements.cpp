@@ -5,6 +5,11 @@
 using namespace host;
 
 namespace toolkit {
+namespace {
+
+std::vector<API_Guid>* gLoggedCreations = nullptr;
+
+} // namespace
 
 ElementDraft::ElementDraft(HostElementType type)
     : record{.type = type}, hasDefaults_(!Failed(HostGetElementDefaults(record, &extras))) {}
@@ -17,7 +22,18 @@ std::optional<API_Guid> ElementDraft::Create(std::string_view layer, std::string
     if (record.layer == 0 || Failed(HostCreateElement(record, extras))) {
         return std::nullopt;
     }
+    if (gLoggedCreations != nullptr) {
+        gLoggedCreations->push_back(record.guid);
+    }
     return record.guid;
+}
+
+CreationLog::CreationLog() {
+    gLoggedCreations = &created_;
+}
+
+CreationLog::~CreationLog() {
+    gLoggedCreations = nullptr;
 }
 
 HostPolygon MakePolygon(std::span<const Geometry::Point2> points) {

@@ -27,6 +27,20 @@ private:
     bool hasDefaults_;
 };
 
+/// Notes every element that is created while it lives. There is one at a time.
+class CreationLog {
+public:
+    CreationLog();
+    CreationLog(const CreationLog&) = delete;
+    CreationLog& operator=(const CreationLog&) = delete;
+    ~CreationLog();
+
+    const std::vector<host::API_Guid>& Created() const { return created_; }
+
+private:
+    std::vector<host::API_Guid> created_;
+};
+
 /// One contour through the points, in the host's form.
 host::HostPolygon MakePolygon(std::span<const Geometry::Point2> points);
 

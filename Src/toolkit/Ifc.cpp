@@ -16,6 +16,19 @@ API_IFCProperty MakeProperty(std::string_view name, const char16_t* valueType, I
     };
 }
 
+HostStatus WriteRow(const API_Guid& element, const NamedValue& row) {
+    if (const std::string* text = row.Text()) {
+        return WriteIfcText(element, row.name, *text);
+    }
+    if (const auto* integer = std::get_if<std::int64_t>(&row.value)) {
+        return WriteIfcInteger(element, row.name, *integer);
+    }
+    if (const auto* flag = std::get_if<bool>(&row.value)) {
+        return WriteIfcBool(element, row.name, *flag);
+    }
+    return WriteIfcReal(element, row.name, row.Number());
+}
+
 } // namespace
 
 HostStatus WriteIfcBool(const API_Guid& element, std::string_view name, bool value) {
@@ -42,18 +55,12 @@ HostStatus WriteIfcText(const API_Guid& element, std::string_view name, std::str
     return HostSetIfcProperty(element, property);
 }
 
-void WriteIfc(const API_Guid& element, const NamedValues& rows) {
+bool WriteIfc(const API_Guid& element, const NamedValues& rows) {
+    bool allWritten = true;
     for (const NamedValue& row : rows) {
-        if (const std::string* text = row.Text()) {
-            WriteIfcText(element, row.name, *text);
-        } else if (const auto* integer = std::get_if<std::int64_t>(&row.value)) {
-            WriteIfcInteger(element, row.name, *integer);
-        } else if (const auto* flag = std::get_if<bool>(&row.value)) {
-            WriteIfcBool(element, row.name, *flag);
-        } else {
-            WriteIfcReal(element, row.name, row.Number());
-        }
+        allWritten = !Failed(WriteRow(element, row)) && allWritten;
     }
+    return allWritten;
 }
 
 void WriteFukashiIfcProperties(const API_Guid& element, const FaceThicknesses& fukashi) {

@@ -14,8 +14,8 @@ host::HostStatus WriteIfcInteger(const host::API_Guid& element, std::string_view
 host::HostStatus WriteIfcReal(const host::API_Guid& element, std::string_view name, double value);
 host::HostStatus WriteIfcText(const host::API_Guid& element, std::string_view name, std::string_view value);
 
-/// Writes the rows in their order, each with the writer of its value's type.
-void WriteIfc(const host::API_Guid& element, const NamedValues& rows);
+/// Writes the rows in their order, each with the writer of its value's type. False when one was rejected.
+bool WriteIfc(const host::API_Guid& element, const NamedValues& rows);
 
 void WriteFukashiIfcProperties(const host::API_Guid& element, const FaceThicknesses& fukashi);
 void WriteGridIfcProperties(const host::API_Guid& element, const GridLineNames& grid);

@@ -73,15 +73,19 @@ HostStatus ChangeLibPartTextParameter(std::string_view name, std::string_view va
     return ChangeParameter({std::string(name), GS::UniString(std::move(units))});
 }
 
+HostStatus ChangeLibPartParameter(const NamedValue& row) {
+    const std::string* text = row.Text();
+    return text != nullptr ? ChangeLibPartTextParameter(row.name, *text)
+                           : ChangeLibPartNumberParameter(row.name, row.Number());
+}
+
 bool EditParameters(const HostParameterOwner& owner, const NamedValues& rows, HostParameterList& edited) {
     ParameterSession session(owner);
     if (!session.IsOpen()) {
         return false;
     }
     for (const NamedValue& row : rows) {
-        const std::string* text = row.Text();
-        if (Failed(text != nullptr ? ChangeLibPartTextParameter(row.name, *text)
-                                   : ChangeLibPartNumberParameter(row.name, row.Number()))) {
+        if (Failed(ChangeLibPartParameter(row))) {
             return false;
         }
     }

@@ -30,11 +30,12 @@ private:
     bool open_;
 };
 
-// The two setters work inside a session. Lengths are metres and angles degrees.
+// The setters work inside a session. Lengths are metres and angles degrees.
 
 /// "Reb" is a bar diameter in millimetres, and is sent as the name of the nearest standard bar.
 host::HostStatus ChangeLibPartNumberParameter(std::string_view name, double value);
 host::HostStatus ChangeLibPartTextParameter(std::string_view name, std::string_view value);
+host::HostStatus ChangeLibPartParameter(const NamedValue& row);
 
 /// Runs one session that sets the rows in their order, and puts the owner's whole list, so changed, into `edited`.
 /// False as soon as a step fails.

@@ -8,6 +8,8 @@ namespace context {
 
 const std::string kMenuTitle = "KALDUR 連携 for Archicad";
 const std::string gMessageCaption = kMenuTitle + " " + std::to_string(kHostVersion);
+const std::string kCompleted = "変換が完了しました。";
+const std::string kInterrupted = "変換を中断しました！！";
 
 void ShowMessage(const std::string& text) {
     os::ShowMessageBox(HostGetMainWindow(), text, gMessageCaption, os::MessageStyle::Information);

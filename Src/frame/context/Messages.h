@@ -12,6 +12,10 @@ extern const std::string kMenuTitle;
 /// The menu title and the host's version.
 extern const std::string gMessageCaption;
 
+// How a command's closing message begins.
+extern const std::string kCompleted;
+extern const std::string kInterrupted;
+
 /// A command's own message.
 void ShowMessage(const std::string& text);
 

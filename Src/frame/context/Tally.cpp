@@ -23,9 +23,15 @@ int GetFailureCount() {
     return gFailureCount.Get();
 }
 
-std::string FormatFailureNote() {
-    const int count = GetFailureCount();
-    return count > 0 ? Format("\r\n\r\nご注意）\r\n   処理できなかった要素が%d件あります", count) : std::string();
+std::string FormatClosingNotes() {
+    std::string notes;
+    if (gNonRectangularWallSkipped) {
+        notes += "\r\n\r\nご注意）\r\n   四角形以外の壁は作成できません";
+    }
+    if (GetFailureCount() > 0) {
+        notes += Format("\r\n\r\nご注意）\r\n   処理できなかった要素が%d件あります", GetFailureCount());
+    }
+    return notes;
 }
 
 } // namespace context

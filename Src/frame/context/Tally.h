@@ -9,10 +9,11 @@ namespace context {
 void CountFailure(int elements = 1);
 int GetFailureCount();
 
-/// Set by the wall builder when it passes over a wall that does not have four corners; the bulk import says so.
+/// Set by the wall builder when it passes over a wall that does not have four corners. Every command starts with false.
 extern bool gNonRectangularWallSkipped;
 
-/// What goes at the end of a command's closing message; empty when nothing failed.
-std::string FormatFailureNote();
+/// What goes at the end of a command's closing message: a note on such walls, and one on the failures, where there were
+/// any.
+std::string FormatClosingNotes();
 
 } // namespace context

@@ -83,17 +83,12 @@ void ConvertModel() {
         return;
     }
     const os::Stopwatch stopwatch;
-    gNonRectangularWallSkipped = false;
     OpenProgressDialog();
     const bool succeeded = RunStages();
     CloseProgressDialog();
 
-    std::string message = succeeded ? "変換が完了しました。" : "変換を中断しました！！";
-    message += "\r\n\r\n　変換時間：" + FormatElapsedTime(Truncate(stopwatch.Seconds()));
-    if (gNonRectangularWallSkipped) {
-        message += "\r\n\r\nご注意）\r\n   四角形以外の壁は作成できません";
-    }
-    ShowMessage(message + FormatFailureNote());
+    ShowMessage((succeeded ? kCompleted : kInterrupted) + "\r\n\r\n　変換時間：" +
+                FormatElapsedTime(Truncate(stopwatch.Seconds())) + FormatClosingNotes());
 }
 
 } // namespace

@@ -23,6 +23,11 @@ bool RemoveFile(const std::string& path) {
     return !error;
 }
 
+bool MakeFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::create_directory(ToNativePath(path), error);
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::ifstream file(ToNativePath(path), std::ios::binary);
     std::string bytes;

@@ -14,6 +14,9 @@ bool IsSameFile(const std::string& first, const std::string& second);
 /// True when nothing is left at the path, also when nothing was there.
 bool RemoveFile(const std::string& path);
 
+/// True only when this call made the folder, which is therefore empty.
+bool MakeFolder(const std::string& path);
+
 /// The file's bytes; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
