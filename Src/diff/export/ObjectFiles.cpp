@@ -1,0 +1,75 @@
+// Object.csv and Grid.csv. A grid marker is an object, and so can be in both.
+#include "diff/export/ElementFile.h"
+#include "diff/export/IfcBlock.h"
+#include "diff/export/ParameterBlock.h"
+#include "toolkit/Numbers.h"
+
+using namespace host;
+using namespace toolkit;
+
+namespace diff {
+namespace {
+
+bool WriteObject(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+    if (extras == nullptr) {
+        return false;
+    }
+    const IfcData ifc = ReadIfcData(element.guid);
+    if (!ifc.hasGlobalId) {
+        return false;
+    }
+    const auto& object = element.As<HostObject>();
+    const GdlParameters parameters = ReadGdlParameters(element);
+    csv.AddFields({
+        {"オブジェクト名", parameters.libraryPartName},
+        {"材質インデックス", OverridingMaterial(object.surface)},
+        {"材質フラグ(1=有効/0=無効)", object.surface.overridden},
+        {"配置座標X", Millimetres(object.pos.x)},
+        {"配置座標Y", Millimetres(object.pos.y)},
+        {"寸法1", Millimetres(object.sizeA)},
+        {"寸法2", Millimetres(object.sizeB)},
+        {"配置フロアまで下部オフセット", Millimetres(object.level)},
+        {"回転角", Degrees(object.angle)},
+        {"", std::abs(parameters.Number("DeLeng")) > 0},
+    });
+    WriteIfcBlock(csv, ifc);
+    WriteGdlParameterBlock(csv, parameters);
+    return true;
+}
+
+bool WriteGridMarker(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+    if (extras == nullptr) {
+        return false;
+    }
+    const auto& marker = element.As<HostObject>();
+    const GdlParameters parameters = ReadGdlParameters(element);
+    csv.AddFields({
+        {"通り芯名", parameters.Text("AC_MarkerText_1")},
+        {"配置座標X", Millimetres(marker.pos.x)},
+        {"配置座標Y", Millimetres(marker.pos.y)},
+        {"回転角", Degrees(marker.angle)},
+        {"長さ", Millimetres(parameters.Number("AC_Length"))},
+    });
+    csv.AddLine("");
+    return true;
+}
+
+} // namespace
+
+const ElementFileFormat kObjectFile = {
+    .fileName = "Object.csv",
+    .countHeader = "//オブジェクト要素数",
+    .type = HostElementType::Object,
+    .writeElement = WriteObject,
+};
+
+const ElementFileFormat kGridFile = {
+    .fileName = "Grid.csv",
+    .countHeader = "//通り芯要素数",
+    .type = HostElementType::Object,
+    .tag = ObjectTag::GREL,
+    .namesStory = false,
+    .writeElement = WriteGridMarker,
+};
+
+} // namespace diff

@@ -1,0 +1,24 @@
+// An object's library part and parameters, as the element files list them.
+#pragma once
+
+#include "diff/export/CsvText.h"
+#include "platform/host/LibraryParts.h"
+
+namespace diff {
+
+struct GdlParameters {
+    std::string libraryPartName;
+    /// Single numbers and texts, and arrays of numbers that have one dimension; the files have no form for others.
+    std::vector<host::HostParameter> items;
+
+    // Of the first parameter with exactly that name; 0 or empty when there is none or it is of another kind.
+    double Number(std::string_view name) const;
+    std::string Text(std::string_view name) const;
+};
+
+/// Without items when the host does not give them, and without a name too when it does not know the library part.
+GdlParameters ReadGdlParameters(const host::HostElementRecord& object);
+
+void WriteGdlParameterBlock(CsvText& csv, const GdlParameters& parameters);
+
+} // namespace diff
