@@ -22,8 +22,11 @@ void MapGirder(const Row& row, GirderPlacementRecord& girder) {
         {7, girder.eccentricityLeft},
         {8, girder.eccentricityRight},
         {9, girder.cantilever},
+        {10, girder.stored.values10To17},
         {18, girder.startCode},
         {19, girder.endCode},
+        {24, girder.stored.groups24To41},
+        {46, girder.stored.ints46To61},
         {62, girder.channelSide},
         {63, girder.steelEccentricityLeft},
         {64, girder.steelEccentricityRight},
@@ -35,14 +38,27 @@ void MapGirder(const Row& row, GirderPlacementRecord& girder) {
         {70, girder.startPin},
         {71, girder.endPin},
         {84, girder.guid},
+        {85, girder.stored.ints85To86},
     });
     girder.fukashi = ReadFourFaces(row, 20);
     girder.kaburi = ReadFourFaces(row, 42);
+    // Column 47 goes behind column 54.
+    const auto slots = std::span(girder.stored.ints46To61).subspan(1, 8);
+    std::rotate(slots.begin(), slots.begin() + 1, slots.end());
 }
 
 void MapBeam(const Row& row, BeamPlacementRecord& beam) {
     MapHead(row, beam);
-    row.Read({{3, beam.sectionName}, {14, beam.startPin}, {15, beam.endPin}, {16, beam.axisRotation}, {24, beam.guid}});
+    row.Read({
+        {3, beam.sectionName},
+        {4, beam.stored.values4To9},
+        {14, beam.startPin},
+        {15, beam.endPin},
+        {16, beam.axisRotation},
+        {17, beam.stored.text17},
+        {24, beam.guid},
+        {25, beam.stored.ints25To26},
+    });
     beam.fukashi = ReadFourFaces(row, 10);
 }
 
@@ -58,6 +74,7 @@ bool RunsAlongY(const TwoNodePlacement& placement) {
 void NameMaterials(Materials& materials, const MaterialUse& use, const BeamSectionRecord& section,
                    HorizontalPlacement& placement) {
     placement.concreteName = materials.GetConcreteStrengthName(use);
+    placement.webBarGrade = materials.GetRebarGradeName(use, BarPosition::Other, section.webBars.diameter);
     for (const BeamZone zone : kBeamZones) {
         const ConcreteZone& bars = section.concrete[zone];
         placement.rebarGrades[zone] = {
@@ -93,9 +110,11 @@ void ReadGirderPlacements(const Database& database, Materials& materials) {
 void ReadBeamPlacements(const Database& database, Materials& materials) {
     const auto read = [&](const Row& row, BeamPlacementRecord& beam) {
         MapBeam(row, beam);
+        beam.yDirection = RunsAlongY(beam) ? 1 : 0;
         if (const auto found = FindBeamSection(beam.sectionName)) {
             const MemberCode member = found->foundation ? MemberCode::FoundationBeam : MemberCode::Beam;
-            NameMaterials(materials, {StoryBelow(GetLowerLevel(beam)), member, RunsAlongY(beam)}, found->section, beam);
+            const MaterialUse use = {StoryBelow(GetLowerLevel(beam)), member, beam.yDirection == 1};
+            NameMaterials(materials, use, found->section, beam);
         }
     };
     gBeamPlacements = {ReadTable<BeamPlacementRecord>(database, "SELECT * FROM [KOBTHAI]", read), &Placement::id};

@@ -18,10 +18,17 @@ struct HorizontalPlacement : TwoNodePlacement {
     Faces fukashi;
     std::string concreteName;
     PerBeamZone<BeamBarGrades> rebarGrades;
+    std::string webBarGrade;
 };
 
 struct BeamPlacementRecord : HorizontalPlacement {
-    double axisRotation = 0; ///< 90 lays the steel on its side
+    double axisRotation = 0;     ///< 90 lays the steel on its side
+    std::int32_t yDirection = 0; ///< 1 when it runs more along Y than along X, else 0
+    struct {
+        std::array<double, 6> values4To9{};
+        std::string text17;
+        std::array<std::int32_t, 2> ints25To26{};
+    } stored; ///< nothing reads these yet
 };
 
 /// The splice near one end of a steel girder.
@@ -49,6 +56,13 @@ struct GirderPlacementRecord : HorizontalPlacement {
     double deLength = 0; ///< as `cantilever`
     GirderJoint startJoint;
     GirderJoint endJoint;
+
+    struct {
+        std::array<double, 8> values10To17{};
+        std::array<StoredGroup, 6> groups24To41{};
+        std::array<std::int32_t, 16> ints46To61{}; ///< in the order 46, 48 to 54, 47, 55 to 61
+        std::array<std::int32_t, 2> ints85To86{};
+    } stored; ///< nothing reads these yet
 };
 
 extern PlacementTable<GirderPlacementRecord> gGirderPlacements;

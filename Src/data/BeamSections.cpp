@@ -38,9 +38,16 @@ void MapStirrups(const Row& row, int first, Stirrups& stirrups) {
 
 /// The numbers are those of GGGSTA; `shift` leads from them to the row's own.
 void MapSharedColumns(const Row& row, int shift, const Materials& materials, BeamSectionRecord& section) {
+    section.steel = {
+        .start = {ReadSteelPiece(row, shift + 75, materials)},
+        .center = {ReadSteelPiece(row, shift + 82, materials)},
+        .end = {ReadSteelPiece(row, shift + 89, materials)},
+    };
     auto& [start, center, end] = section.concrete;
     row.Read(shift, {
                         {3, section.sectionName},
+                        {4, section.stored.extraText},
+                        {5, section.stored.extraCode},
                         {6, section.rcType},
                         {7, start.width},
                         {8, start.depth},
@@ -53,6 +60,12 @@ void MapSharedColumns(const Row& row, int shift, const Materials& materials, Bea
                         {72, start.cutOff},
                         {73, end.cutOff},
                         {74, section.steelType},
+                        {96, section.steel.start.haunchLength},
+                        {97, section.steel.end.haunchLength},
+                        {98, section.steel.start.extraPair},
+                        {100, section.steel.center.extraPair},
+                        {102, section.steel.end.extraPair},
+                        {104, section.stored.tailCode},
                     });
     MapMainBars(row, shift + 15, start);
     MapMainBars(row, shift + 29, center);
@@ -61,11 +74,6 @@ void MapSharedColumns(const Row& row, int shift, const Materials& materials, Bea
     MapStirrups(row, shift + 61, center.stirrups);
     MapStirrups(row, shift + 65, end.stirrups);
     section.webBars = ReadCountedBars(row, shift + 69);
-    section.steel = {
-        .start = {ReadSteelPiece(row, shift + 75, materials), row.Real(shift + 96)},
-        .center = {ReadSteelPiece(row, shift + 82, materials)},
-        .end = {ReadSteelPiece(row, shift + 89, materials), row.Real(shift + 97)},
-    };
 }
 
 template <typename ColumnMap>

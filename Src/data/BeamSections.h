@@ -49,7 +49,8 @@ struct ConcreteZone {
 
 /// Everything of the steel that changes places when a beam's ends are exchanged.
 struct SteelZone : SteelPiece {
-    double haunchLength = 0; ///< over which an end's section holds; 0 in the centre
+    double haunchLength = 0;           ///< over which an end's section holds; 0 in the centre
+    std::array<double, 2> extraPair{}; ///< of unknown meaning
 };
 
 struct BeamSectionRecord {
@@ -61,6 +62,11 @@ struct BeamSectionRecord {
     std::string steelType; ///< as `rcType`
     PerBeamZone<SteelZone> steel;
     std::string jointName; ///< of a girder joint in a girder's section, of a beam joint in a small beam's
+    struct {
+        std::string extraText;
+        std::int32_t extraCode = 0;
+        std::int32_t tailCode = 0;
+    } stored; ///< nothing reads these yet
 };
 
 using BeamSectionTable = IndexedTable<BeamSectionRecord, std::string>;

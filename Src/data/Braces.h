@@ -12,6 +12,8 @@ struct BraceSectionRecord {
     std::string shapeCode;              ///< "H", "2L", "P" and so on
     std::array<double, 5> dimensions{}; ///< P1 to P5, of which the shape uses as many as it needs
     std::string steelGrade;
+    std::int32_t materialNo = 0;
+    std::int32_t tailCode = 0; ///< nothing reads it yet
 };
 
 /// Other values occur.
@@ -22,6 +24,11 @@ struct BracePlacementRecord : TwoNodePlacement {
     BraceKind braceKind{};
     std::int32_t braceType = 0;
     std::int32_t groupId = 0;
+    struct {
+        std::array<double, 6> values3To8{};
+        std::array<double, 2> values15To16{};
+        std::array<std::int32_t, 2> ints30To31{};
+    } stored; ///< nothing reads these yet
 };
 
 /// Numbered as `MemberRecord::sectionIndex`.

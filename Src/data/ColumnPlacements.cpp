@@ -21,11 +21,17 @@ void MapColumn(const Row& row, ColumnPlacementRecord& column) {
     row.Read({
         {3, column.sectionName},
         {4, column.rotation},
+        {5, column.stored.values5To10},
+        {16, column.stored.groups16To30},
+        {36, column.stored.ints36To55},
+        {56, column.stored.rotationA},
         {57, column.steelRotation},
         {58, column.twoPartFlag},
+        {59, column.stored.value59},
         {60, column.startPin},
         {61, column.endPin},
         {74, column.guid},
+        {75, column.stored.ints75To76},
     });
     column.fukashi = ReadFiveFaces(row, 11);
     column.kaburi = ReadFiveFaces(row, 31);
@@ -33,19 +39,38 @@ void MapColumn(const Row& row, ColumnPlacementRecord& column) {
 
 void MapFoundationColumn(const Row& row, FoundationColumnPlacementRecord& column) {
     MapHead(row, column);
-    row.Read({{2, column.sectionName}, {3, column.rotation}, {4, column.levelStory}, {66, column.guid}});
+    row.Read({
+        {2, column.sectionName},
+        {3, column.rotation},
+        {4, column.levelStory},
+        {5, column.stored.values5To8},
+        {14, column.stored.groups14To28},
+        {29, column.stored.ints29To48},
+        {66, column.guid},
+        {67, column.stored.int67},
+    });
     column.fukashi = ReadFiveFaces(row, 9);
     column.kaburi = ReadFiveFaces(row, 49);
 }
 
 void MapPost(const Row& row, PostPlacementRecord& post) {
     MapHead(row, post);
-    row.Read({{3, post.sectionName}, {5, post.startPin}, {6, post.endPin}, {13, post.rotation}, {27, post.guid}});
+    row.Read({
+        {3, post.sectionName},
+        {4, post.stored.value4},
+        {5, post.startPin},
+        {6, post.endPin},
+        {7, post.stored.values7To12},
+        {13, post.rotation},
+        {14, post.stored.value14},
+        {27, post.guid},
+        {28, post.stored.ints28To29},
+    });
 }
 
 void MapColumnBase(const Row& row, ColumnBasePlacementRecord& wrap) {
     MapHead(row, wrap);
-    row.Read({{2, wrap.sectionName}, {24, wrap.guid}});
+    row.Read({{2, wrap.sectionName}, {3, wrap.stored.values3To6}, {24, wrap.guid}, {25, wrap.stored.int25}});
     wrap.fukashi = ReadFiveFaces(row, 7);
 }
 
@@ -67,6 +92,8 @@ PerColumnEnd<ColumnBarGrades> NameGrades(Materials& materials, const MaterialUse
             .thin = materials.GetRebarGradeName(use, BarPosition::Main, bars.thinBarDiameter),
             .hoop = materials.GetRebarGradeName(use, BarPosition::Shear, bars.hoops.diameter),
             .spacer = materials.GetRebarGradeName(use, BarPosition::Other, bars.spacers.diameter),
+            .axialThick = materials.GetRebarGradeName(use, BarPosition::Main, bars.axial.thickDiameter),
+            .axialThin = materials.GetRebarGradeName(use, BarPosition::Main, bars.axial.thinDiameter),
         };
     }
     return grades;

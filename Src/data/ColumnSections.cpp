@@ -56,9 +56,13 @@ void MapPost(const Row& row, const Materials& materials, ColumnSectionRecord& se
         {2, section.stories.to},
         {3, section.sectionName},
         {4, section.kindCode},
+        {59, section.stored.steelType},
         {60, top.type},
         {61, section.fillCode},
         {76, base.type},
+        {77, section.stored.baseFillCode},
+        {92, section.stored.steelCode92},
+        {101, section.stored.tailCode},
     });
     MapConcrete(row, 0, section);
     top.x = ReadSteelPiece(row, 62, materials);
@@ -78,7 +82,7 @@ void MapColumn(const Row& row, const Materials& materials, ColumnSectionRecord& 
 
 void MapFoundationColumn(const Row& row, ColumnSectionRecord& section) {
     constexpr int kWithoutStoriesAndKind = -3;
-    row.Read({{1, section.sectionName}});
+    row.Read({{1, section.sectionName}, {56, section.stored.tailCode}});
     MapConcrete(row, kWithoutStoriesAndKind, section);
 }
 
@@ -86,11 +90,16 @@ void MapColumnBase(const Row& row, ColumnBaseSectionRecord& section) {
     row.Read({
         {1, section.story},
         {2, section.sectionName},
+        {3, section.stored.code3},
         {4, section.sizeX},
         {5, section.sizeY},
+        {6, section.stored.value6},
         {7, section.mainBarDiameter},
         {8, section.mainBarCountX},
         {9, section.mainBarCountY},
+        {12, section.stored.values12To18},
+        {19, section.stored.values19To25},
+        {26, section.stored.value26},
     });
     section.bands = ReadSpacedBars(row, 10);
 }

@@ -5,6 +5,7 @@
 #include "data/IndexedTable.h"
 
 #include <array>
+#include <tuple>
 
 namespace data {
 
@@ -77,7 +78,7 @@ struct ColumnSteel {
     SteelOffsets offsets;
 };
 
-/// A foundation column has only its name, `typeCode`, the sizes, `rcKind` and the bars.
+/// A foundation column has only its name, `typeCode`, the sizes, `rcKind`, the bars and the tail code.
 struct ColumnSectionRecord {
     StoryRange stories;
     std::string sectionName;
@@ -90,6 +91,12 @@ struct ColumnSectionRecord {
     PerColumnEnd<ColumnSteel> steel;
     std::string fillCode;  ///< "1": the tube is filled with concrete; the top's value, which holds for both ends
     std::string jointName; ///< of a column joint; columns only
+    struct {
+        std::string steelType;
+        std::string baseFillCode; ///< the base's own `fillCode`
+        std::string steelCode92;
+        std::int32_t tailCode = 0;
+    } stored; ///< nothing reads these yet
 };
 
 /// The concrete cast about the foot of a column.
@@ -102,6 +109,13 @@ struct ColumnBaseSectionRecord {
     std::int32_t mainBarCountX = 0;
     std::int32_t mainBarCountY = 0;
     SpacedBars bands; ///< its hoops
+    struct {
+        std::string code3;
+        double value6 = 0;
+        std::tuple<std::int32_t, double, std::int32_t, double, std::int32_t, double, double> values12To18;
+        std::tuple<std::int32_t, double, std::int32_t, double, std::int32_t, double, double> values19To25;
+        std::int32_t value26 = 0;
+    } stored; ///< nothing reads these yet
 };
 
 // Numbered as `MemberRecord::sectionIndex`, and indexed by name.

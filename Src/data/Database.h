@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,8 +27,8 @@ public:
 /// The current row of a query. Columns count from 0; one that is NULL or absent reads as zero or as the empty text.
 class Row {
 public:
-    /// One line of a column map: a column and the field that takes it. A point or an array takes as many columns,
-    /// from that one on, as it has values.
+    /// One line of a column map: a column and the field that takes it. A point, an array or a tuple takes as many
+    /// columns, from that one on, as it has values.
     class Column {
     public:
         template <typename Field>
@@ -74,6 +75,13 @@ private:
         for (Value& field : fields) {
             taken += ReadInto(column + taken, field);
         }
+        return taken;
+    }
+
+    template <typename... Values>
+    int ReadInto(int column, std::tuple<Values...>& fields) const {
+        int taken = 0;
+        std::apply([&](Values&... field) { ((taken += ReadInto(column + taken, field)), ...); }, fields);
         return taken;
     }
 

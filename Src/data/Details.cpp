@@ -35,10 +35,24 @@ constexpr std::int32_t kPanelHoops = 1;
 /// The SolID of points that belong to a bar itself.
 constexpr std::int32_t kNoSolid = 1;
 
-/// The lists that the solids and points are sorted into by their ParentName. Those of other lists are of no use here.
-constexpr std::array<std::string_view, 9> kParentNames = {
-    "Detail3DShukin", "TeiSolid1", "TeiSolid2", "TeiSolid1Detail3DSolid", "TeiSolid2Detail3DSolid",
-    "ST_XYZ1",        "ED_XYZ1",   "Info_XYZ1", "Detail3DKisoKuiBlock",
+/// The lists that the solids and points are sorted into by their ParentName.
+constexpr std::array<std::string_view, 16> kParentNames = {
+    "Detail3DShukin",
+    "TeiSolid1",
+    "TeiSolid2",
+    "TeiSolid1Detail3DSolid",
+    "TeiSolid2Detail3DSolid",
+    "ST_XYZ1",
+    "ED_XYZ1",
+    "Info_XYZ1",
+    "ST_XYZ2",
+    "ED_XYZ2",
+    "Info_XYZ2",
+    "Detail3DKisoKuiBlock",
+    "HoopStps",
+    "Panels",
+    "HoopStpsDetail3DSolid",
+    "PanelsDetail3DSolid",
 };
 
 /// The key of that ParentName; an unknown name does not compile.
@@ -68,15 +82,22 @@ constexpr KeyColumn kParentColumn("ParentName", ReadParentKey);
 void MapDetail(const Row& row, DetailRecord& detail) {
     row.Read({
         {0, detail.id},
+        {2, detail.stored.text2},
         {3, detail.node.gridX},
         {4, detail.node.gridY},
         {5, detail.node.story},
+        {6, detail.stored.value6},
         {7, detail.endGridX},
         {8, detail.endGridY},
+        {9, detail.stored.value9},
         {10, detail.axis.start},
         {13, detail.axis.end},
+        {16, detail.stored.values16To21},
+        {22, detail.stored.texts22To24},
+        {25, detail.stored.value25},
         {26, detail.sectionShape},
         {27, detail.sectionDims},
+        {29, detail.stored.moreSectionDims},
     });
     detail.bzType = static_cast<BzType>(row.Integer(1));
     // Only the low 16 bits of a cover count.
@@ -88,6 +109,8 @@ void MapDetail(const Row& row, DetailRecord& detail) {
 
 void MapHoopStp(const Row& row, DetailHoopStpRecord& group) {
     row.Read({
+        {1, group.id},
+        {2, group.stored.value2},
         {3, group.points},
         {27, group.barSeries},
         {28, group.barSpec},
@@ -96,32 +119,47 @@ void MapHoopStp(const Row& row, DetailHoopStpRecord& group) {
         {31, group.legKind},
         {32, group.pitch},
         {33, group.endCondition},
+        {34, group.stored.value34},
     });
 }
 
 void MapMainBar(const Row& row, DetailMainBarRecord& bar) {
     row.Read({
         {1, bar.id},
+        {2, bar.stored.barSeries},
         {3, bar.barSize},
         {4, bar.barMaterial},
+        {6, bar.stored.value6},
         {7, bar.cornerCode},
         {8, bar.cornerDir},
+        {10, bar.stored.value10},
+        {11, bar.stored.value11},
+        {12, bar.stored.value12},
+        {13, bar.stored.ints13To14},
         {17, bar.bottomPlateFlag},
         {18, bar.topPlateFlag},
+        {19, bar.stored.value19},
     });
 }
 
 void MapSubHoopStp(const Row& row, DetailSubHoopStpRecord& group) {
-    row.Read({{1, group.id}});
+    row.Read({
+        {1, group.id},
+        {2, group.stored.setCount1},
+        {3, group.stored.text3},
+        {4, group.stored.setCount2},
+        {5, group.stored.value5},
+    });
 }
 
 void MapKisoKuiSub(const Row& row, DetailKisoKuiSubRecord& bar) {
-    row.Read({{1, bar.id}, {4, bar.barSpec}});
+    row.Read({{1, bar.id}, {2, bar.ints2To3}, {4, bar.barSpec}});
 }
 
 void MapKisoKuiBlock(const Row& row, DetailKisoKuiBlockRecord& block) {
     row.Read({
         {2, block.id},
+        {3, block.ints3To5},
         {7, block.start},
         {10, block.end},
         {13, block.third},
@@ -131,7 +169,7 @@ void MapKisoKuiBlock(const Row& row, DetailKisoKuiBlockRecord& block) {
 }
 
 void MapSolid(const Row& row, DetailSolidRecord& solid) {
-    row.Read({{3, solid.id}, {5, solid.kind}, {6, solid.angle}});
+    row.Read({{3, solid.id}, {5, solid.kind}, {6, solid.angle}, {7, solid.value7}});
 }
 
 void MapPoint(const Row& row, Point3D& point) {
@@ -179,10 +217,16 @@ void ReadKisoKuiBlocks(const Database& database) {
     });
 }
 
-void ReadAnchorageSolids(const Database& database) {
+void ReadSolids(const Database& database) {
     const ChildRows<DetailSolidRecord, 4> solids(database, "SELECT * FROM [Detail3DSolid]",
                                                  {kClassColumn, "RecID", "TekID", kParentColumn}, MapSolid);
     EditEachDetail([&](std::int32_t type, DetailRecord& detail) {
+        EditEach(detail.hoopStps, [&](DetailHoopStpRecord& group) {
+            group.solids = solids.All(type, detail.id, group.id, Parent("HoopStps"));
+        });
+        EditEach(detail.panelHoopStps, [&](DetailHoopStpRecord& group) {
+            group.solids = solids.All(type, detail.id, group.id, Parent("Panels"));
+        });
         EditEach(detail.mainBars, [&](DetailMainBarRecord& bar) {
             bar.anchorageSolids1 = solids.All(type, detail.id, bar.id, Parent("TeiSolid1"));
             bar.anchorageSolids2 = solids.All(type, detail.id, bar.id, Parent("TeiSolid2"));
@@ -190,28 +234,56 @@ void ReadAnchorageSolids(const Database& database) {
     });
 }
 
+/// The points of one detail.
+struct DetailPoints {
+    const ChildRows<Point3D, 5>& rows;
+    std::int32_t type;
+    std::int32_t detailId;
+
+    Table<Point3D> Of(std::int32_t barId, std::int32_t parent, std::int32_t solidId = kNoSolid) const {
+        return rows.All(type, detailId, barId, parent, solidId);
+    }
+
+    void Fill(Table<DetailSolidRecord>& solids, std::int32_t barId, std::int32_t parent) const {
+        EditEach(solids, [&](DetailSolidRecord& solid) { solid.points = Of(barId, parent, solid.id); });
+    }
+};
+
+void FillSubHoopStp(const DetailPoints& points, DetailSubHoopStpRecord& group) {
+    auto& stored = group.stored;
+    group.startPoints = points.Of(group.id, Parent("ST_XYZ1"));
+    group.endPoints = points.Of(group.id, Parent("ED_XYZ1"));
+    group.infoPoints = points.Of(group.id, Parent("Info_XYZ1"));
+    stored.startPoints2 = points.Of(group.id, Parent("ST_XYZ2"));
+    stored.endPoints2 = points.Of(group.id, Parent("ED_XYZ2"));
+    stored.infoPoints2 = points.Of(group.id, Parent("Info_XYZ2"));
+    stored.setCount1 =
+        std::max({stored.setCount1, group.startPoints.Count(), group.endPoints.Count(), group.infoPoints.Count()});
+    stored.setCount2 = std::max(
+        {stored.setCount2, stored.startPoints2.Count(), stored.endPoints2.Count(), stored.infoPoints2.Count()});
+}
+
 void ReadPoints(const Database& database) {
-    const ChildRows<Point3D, 5> points(database, "SELECT * FROM [Detail3DPoint]",
-                                       {kClassColumn, "RecID", "TekID", kParentColumn, "SolID"}, MapPoint);
+    const ChildRows<Point3D, 5> rows(database, "SELECT * FROM [Detail3DPoint]",
+                                     {kClassColumn, "RecID", "TekID", kParentColumn, "SolID"}, MapPoint);
     EditEachDetail([&](std::int32_t type, DetailRecord& detail) {
+        const DetailPoints points = {rows, type, detail.id};
+        EditEach(detail.hoopStps, [&](DetailHoopStpRecord& group) {
+            points.Fill(group.solids, group.id, Parent("HoopStpsDetail3DSolid"));
+        });
+        EditEach(detail.panelHoopStps, [&](DetailHoopStpRecord& group) {
+            points.Fill(group.solids, group.id, Parent("PanelsDetail3DSolid"));
+        });
         EditEach(detail.mainBars, [&](DetailMainBarRecord& bar) {
-            bar.points = points.All(type, detail.id, bar.id, Parent("Detail3DShukin"), kNoSolid);
-            EditEach(bar.anchorageSolids1, [&](DetailSolidRecord& solid) {
-                solid.points = points.All(type, detail.id, bar.id, Parent("TeiSolid1Detail3DSolid"), solid.id);
-            });
-            EditEach(bar.anchorageSolids2, [&](DetailSolidRecord& solid) {
-                solid.points = points.All(type, detail.id, bar.id, Parent("TeiSolid2Detail3DSolid"), solid.id);
-            });
+            bar.points = points.Of(bar.id, Parent("Detail3DShukin"));
+            points.Fill(bar.anchorageSolids1, bar.id, Parent("TeiSolid1Detail3DSolid"));
+            points.Fill(bar.anchorageSolids2, bar.id, Parent("TeiSolid2Detail3DSolid"));
         });
-        EditEach(detail.subHoopStps, [&](DetailSubHoopStpRecord& group) {
-            group.startPoints = points.All(type, detail.id, group.id, Parent("ST_XYZ1"), kNoSolid);
-            group.endPoints = points.All(type, detail.id, group.id, Parent("ED_XYZ1"), kNoSolid);
-            group.infoPoints = points.All(type, detail.id, group.id, Parent("Info_XYZ1"), kNoSolid);
-        });
+        EditEach(detail.subHoopStps, [&](DetailSubHoopStpRecord& group) { FillSubHoopStp(points, group); });
         EditEach(detail.kisoKuiSubs, [&](DetailKisoKuiSubRecord& bar) {
             EditEach(bar.blocks, [&](DetailKisoKuiBlockRecord& block) {
-                block.pointCount = static_cast<std::int32_t>(
-                    points.Find(type, detail.id, bar.id, Parent("Detail3DKisoKuiBlock"), block.id).size());
+                block.points = points.Of(bar.id, Parent("Detail3DKisoKuiBlock"), block.id);
+                block.pointCount = block.points.Count();
             });
         });
     });
@@ -232,7 +304,7 @@ void ReadDetails(const Database& database) {
     ReadList(database, "SELECT * FROM [Detail3DSubHoopStp]", MapSubHoopStp, &DetailRecord::subHoopStps);
     ReadList(database, "SELECT * FROM [Detail3DKisoKuiSub]", MapKisoKuiSub, &DetailRecord::kisoKuiSubs);
     ReadKisoKuiBlocks(database);
-    ReadAnchorageSolids(database);
+    ReadSolids(database);
     ReadPoints(database);
 }
 

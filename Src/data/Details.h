@@ -29,6 +29,15 @@ inline constexpr double gAnchorBendFactorLarge = 5;
 /// The class of a detail's member.
 enum class BzType : std::int32_t { Column = 1, Girder = 2, Beam = 3, OtherColumn = 4, Foundation = 5, Pile = 6 };
 
+/// One piece of an anchorage or of a hoop.
+struct DetailSolidRecord {
+    std::int32_t id = 0;
+    std::int32_t kind = 0; ///< 2 straight, 3 a bend
+    double angle = 0;      ///< of a bend; signed
+    Table<Point3D> points;
+    std::int32_t value7 = 0; ///< nothing reads it yet
+};
+
 /// A stretch of hoops, panel hoops or stirrups with one bar and one pitch.
 struct DetailHoopStpRecord {
     /// The corners of the start face, then those opposite them in the end face. In a beam a face begins with its top
@@ -43,14 +52,12 @@ struct DetailHoopStpRecord {
     /// 0: not placed. In a beam the units digit is the zone (1 start, 2 centre, 3 end) and the tens digit a taper
     /// (1 on the start side, 2 on the end side).
     std::int32_t endCondition = 0;
-};
-
-/// One piece of an anchorage.
-struct DetailSolidRecord {
     std::int32_t id = 0;
-    std::int32_t kind = 0; ///< 2 straight, 3 a bend
-    double angle = 0;      ///< of a bend; signed
-    Table<Point3D> points;
+    Table<DetailSolidRecord> solids;
+    struct {
+        std::int32_t value2 = 0;
+        std::int32_t value34 = 0;
+    } stored; ///< nothing reads these yet
 };
 
 struct DetailMainBarRecord {
@@ -64,6 +71,15 @@ struct DetailMainBarRecord {
     Table<DetailSolidRecord> anchorageSolids2; ///< at a column's bottom, at a beam's end
     std::int32_t bottomPlateFlag = 0;          ///< an end plate at a column's bottom, at a beam's start
     std::int32_t topPlateFlag = 0;             ///< an end plate at a column's top, at a beam's end
+    struct {
+        std::string barSeries; ///< the letters before `barSize`
+        double value6 = 0;
+        double value10 = 0;
+        std::int32_t value11 = 0;
+        double value12 = 0;
+        std::array<std::int32_t, 2> ints13To14{};
+        std::int32_t value19 = 0;
+    } stored; ///< nothing reads these yet
 };
 
 /// Straight beam bars without anchorage. Point n of each list belongs to bar n.
@@ -72,6 +88,15 @@ struct DetailSubHoopStpRecord {
     Table<Point3D> startPoints;
     Table<Point3D> endPoints;
     Table<Point3D> infoPoints; ///< y is the bar's diameter
+    struct {
+        std::int32_t setCount1 = 0; ///< the row's count, raised to the longest of the three lists
+        std::string text3;
+        std::int32_t setCount2 = 0; ///< the same for a second set of lists
+        Table<Point3D> startPoints2;
+        Table<Point3D> endPoints2;
+        Table<Point3D> infoPoints2;
+        std::int32_t value5 = 0;
+    } stored; ///< nothing reads these yet
 
     /// The bars that all three lists hold.
     std::int32_t BarCount() const;
@@ -86,6 +111,8 @@ struct DetailKisoKuiBlockRecord {
     Point3D third;     ///< of a bent segment
     double radius = 0; ///< of a bend, or of a pile's hoop
     double angle = 0;
+    Table<Point3D> points;                  ///< `pointCount` of them
+    std::array<std::int32_t, 3> ints3To5{}; ///< nothing reads these yet
 };
 
 /// One bar of a foundation (kiso) or a pile (kui).
@@ -93,6 +120,7 @@ struct DetailKisoKuiSubRecord {
     std::int32_t id = 0;
     std::string barSpec; ///< the whole designation, such as "D13"
     Table<DetailKisoKuiBlockRecord> blocks;
+    std::array<std::int32_t, 2> ints2To3{}; ///< nothing reads these yet
 };
 
 struct DetailRecord {
@@ -113,6 +141,15 @@ struct DetailRecord {
     Table<DetailMainBarRecord> mainBars;
     Table<DetailSubHoopStpRecord> subHoopStps;
     Table<DetailKisoKuiSubRecord> kisoKuiSubs;
+    struct {
+        std::string text2;
+        std::int32_t value6 = 0;
+        std::int32_t value9 = 0;
+        std::array<double, 6> values16To21{};
+        std::array<std::string, 3> texts22To24{};
+        std::int32_t value25 = 0;
+        std::array<double, 4> moreSectionDims{}; ///< two further pairs like `sectionDims`
+    } stored;                                    ///< nothing reads these yet
 };
 
 extern Table<DetailRecord> gColumnDetails; ///< of both column classes

@@ -49,8 +49,16 @@ void ReadBarGroups(const Row& row, int first, std::span<BarGroup> groups) {
 
 SteelPiece ReadSteelPiece(const Row& row, int first, const Materials& materials) {
     SteelPiece piece;
-    row.Read(first, {{0, piece.shape}, {1, piece.h}, {2, piece.b}, {3, piece.tw}, {4, piece.tf}, {5, piece.r}});
-    piece.grade = materials.LookUpSteelGrade(row.Integer(first + 6));
+    row.Read(first, {
+                        {0, piece.shape},
+                        {1, piece.h},
+                        {2, piece.b},
+                        {3, piece.tw},
+                        {4, piece.tf},
+                        {5, piece.r},
+                        {6, piece.materialNo},
+                    });
+    piece.grade = materials.LookUpSteelGrade(piece.materialNo);
     return piece;
 }
 

@@ -2,6 +2,8 @@
 //
 // A bar's "diameter" is its designation, such as "D13". Unless a field says otherwise, the texts of all sections and
 // placements are as stored, not trimmed.
+//
+// A record's `stored` holds columns that nothing reads; those of unknown meaning are named after their numbers.
 #pragma once
 
 #include "toolkit/MemberValues.h"
@@ -49,7 +51,8 @@ struct SteelPiece {
     double tw = 0;     ///< thickness of the web
     double tf = 0;     ///< thickness of the flanges
     double r = 0;      ///< corner radius
-    std::string grade; ///< of the row's material number; empty when that is unknown
+    std::string grade; ///< of the material number; empty when that is unknown
+    std::int32_t materialNo = 0;
 };
 
 /// The rows of a girder or column section hold for a range of stories.

@@ -30,6 +30,17 @@ struct FoundationSectionRecord {
     FootingBars bottomBars;
     FootingBars topBars;
     CountedBars tieBars; ///< tunagi
+    std::string sectionName;
+    struct {
+        std::int32_t value3 = 0;
+        std::array<double, 3> values5To7{};
+        std::int32_t value11 = 0;
+        std::array<double, 2> values17To18{};
+        std::array<double, 2> values33To34{};
+        std::array<std::string, 2> texts35To36{};
+        double value37 = 0;
+        std::int32_t value38 = 0;
+    } stored; ///< nothing reads these yet
 };
 
 /// A pile's reinforcement.
@@ -39,6 +50,10 @@ struct PileSectionRecord {
     std::array<CountedBars, 2> bodyBars; ///< Kuikyaku1, Kuikyaku2
     std::array<SpacedBars, 2> hoops;     ///< KuitouAHoop, KuitouBHoop
     std::string symbol;                  ///< the pile's own mark; older data has none
+    struct {
+        std::array<double, 4> values2To5{};
+        std::tuple<std::int32_t, std::string, std::int32_t, std::string, std::int32_t> values18To22;
+    } stored; ///< nothing reads these yet
 };
 
 struct FoundationPlacementRecord : OneNodePlacement {
@@ -48,6 +63,13 @@ struct FoundationPlacementRecord : OneNodePlacement {
     double kaburiTop = 0;
     double kaburiBottom = 0;
     std::string concreteName;
+    /// Of the section's bottom bars (first, second, diagonal), then of its top bars; empty when no foundation section
+    /// has the placement's name.
+    std::array<std::string, 6> rebarGrades;
+    SpacedBars tieBars; ///< the setting of the active drawing table, the same in every row
+    struct {
+        std::array<double, 3> values3To5{};
+    } stored; ///< nothing reads these yet
 };
 
 /// Numbered as `MemberRecord::sectionIndex`, for footings and piles alike.
@@ -65,7 +87,7 @@ bool SelectPileSection(const std::string& sectionName);
 
 void ReadFoundationSections(const Database& database);
 void ReadPileSections(const Database& database);
-/// Needs the nodes.
+/// Needs the nodes and the sections.
 void ReadFoundationPlacements(const Database& database, Materials& materials);
 
 } // namespace data

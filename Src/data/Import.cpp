@@ -1,6 +1,7 @@
 #include "data/Import.h"
 
 #include "data/BarEndPlates.h"
+#include "data/BasePlates.h"
 #include "data/BeamPlacements.h"
 #include "data/Braces.h"
 #include "data/ColumnPlacements.h"
@@ -81,6 +82,8 @@ void ReadSections(const Database& database, const Materials& materials) {
     ReadColumnJointSections(database, materials);
     ReadGirderJointSections(database, materials);
     ReadBeamJointSections(database, materials);
+    ReadColumnBasePlateSections(database);
+    ReadBasePlateSections(database);
     ReadChannelProfiles(database);
     ReadAngleProfiles(database);
 }
@@ -112,6 +115,7 @@ std::optional<std::string> ReadTablesInOrder(const Database& database) {
         return "節点情報を取得できませんでした！！";
     }
     ReadBuildingStandards(database);
+    ReadConcreteStrengths(database);
     Materials materials(database);
     ReadSections(database, materials);
     ReadPlacements(database, materials);

@@ -40,8 +40,15 @@ void MapWeb(const Row& row, int first, WebSplice& web) {
 }
 
 void MapGirderJoint(const Row& row, const Materials& materials, GirderJointSectionRecord& joint) {
-    row.Read({{1, joint.name}, {2, joint.nameBolt}, {3, joint.strengthBolt}, {5, joint.clearance}});
-    joint.strengthPlate = materials.LookUpSteelGrade(row.Integer(4));
+    row.Read({
+        {1, joint.name},
+        {2, joint.nameBolt},
+        {3, joint.strengthBolt},
+        {4, joint.plateMaterialNo},
+        {5, joint.clearance},
+        {29, joint.tailCode},
+    });
+    joint.strengthPlate = materials.LookUpSteelGrade(joint.plateMaterialNo);
     MapFlange(row, 6, joint.flange);
     MapWeb(row, 20, joint.web);
 }
@@ -52,11 +59,13 @@ void MapColumnJoint(const Row& row, const Materials& materials, ColumnJointSecti
         {2, joint.type},
         {3, joint.nameBolt},
         {4, joint.strengthBolt},
+        {5, joint.plateMaterialNo},
         {6, joint.offsetHX},
         {7, joint.offsetHY},
         {8, joint.clearance},
+        {73, joint.tailCode},
     });
-    joint.strengthPlate = materials.LookUpSteelGrade(row.Integer(5));
+    joint.strengthPlate = materials.LookUpSteelGrade(joint.plateMaterialNo);
     MapFlange(row, 9, joint.x.flange);
     MapWeb(row, 23, joint.x.webLong);
     MapWeb(row, 32, joint.x.webShort);
@@ -73,6 +82,9 @@ const char* NameCode(std::int32_t code, const std::array<const char*, 3>& names)
 void MapBeamJoint(const Row& row, const Materials& materials, BeamJointSectionRecord& joint) {
     row.Read({
         {1, joint.name},
+        {2, joint.connectionCode},
+        {3, joint.flangeCode},
+        {4, joint.gussetMaterialNo},
         {5, joint.gussetThickness},
         {6, joint.nameBolt},
         {7, joint.strengthBolt},
@@ -92,12 +104,14 @@ void MapBeamJoint(const Row& row, const Materials& materials, BeamJointSectionRe
         {21, joint.ey},
         {22, joint.ez},
         {23, joint.r},
+        {24, joint.ribMaterialNo},
         {25, joint.ribThickness},
+        {26, joint.tailCode},
     });
-    joint.connectionType = NameCode(row.Integer(2), {"gap", "web", "splice"});
-    joint.flangeType = NameCode(row.Integer(3), {"none", "one_side", "both_sides"});
-    joint.gussetStrengthPlate = materials.LookUpSteelGrade(row.Integer(4));
-    joint.ribStrengthPlate = materials.LookUpSteelGrade(row.Integer(24));
+    joint.connectionType = NameCode(joint.connectionCode, {"gap", "web", "splice"});
+    joint.flangeType = NameCode(joint.flangeCode, {"none", "one_side", "both_sides"});
+    joint.gussetStrengthPlate = materials.LookUpSteelGrade(joint.gussetMaterialNo);
+    joint.ribStrengthPlate = materials.LookUpSteelGrade(joint.ribMaterialNo);
 }
 
 template <typename Joint>

@@ -49,6 +49,8 @@ struct GirderJointSectionRecord {
     double clearance = 0;
     FlangeSplice flange;
     WebSplice web;
+    std::int32_t plateMaterialNo = 0;
+    std::int32_t tailCode = 0; ///< nothing reads it yet
 };
 
 /// Of a column's steel in one direction.
@@ -69,6 +71,8 @@ struct ColumnJointSectionRecord {
     double clearance = 0;
     ColumnSplice x;
     ColumnSplice y;
+    std::int32_t plateMaterialNo = 0;
+    std::int32_t tailCode = 0; ///< nothing reads it yet
 };
 
 /// A small beam's gusset plate.
@@ -98,6 +102,12 @@ struct BeamJointSectionRecord {
     double r = 0; ///< of the inner corner
     std::string ribStrengthPlate;
     double ribThickness = 0;
+    // The numbers behind the two types and the two plate grades.
+    std::int32_t connectionCode = 0;
+    std::int32_t flangeCode = 0;
+    std::int32_t gussetMaterialNo = 0;
+    std::int32_t ribMaterialNo = 0;
+    std::int32_t tailCode = 0; ///< nothing reads it yet
 };
 
 extern GirderJointSectionRecord gCurrentGirderJointSection;

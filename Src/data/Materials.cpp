@@ -7,6 +7,9 @@
 using namespace toolkit;
 
 namespace data {
+
+Table<ConcreteStrengthSlot> gConcreteStrengthSlots;
+
 namespace {
 
 constexpr std::int32_t kEveryStory = -1;
@@ -62,6 +65,19 @@ const auto& Remember(Answers& answers, const typename Answers::key_type& questio
 
 std::int32_t StoryBelow(std::int32_t level) {
     return level > std::numeric_limits<std::int32_t>::min() ? level - 1 : level;
+}
+
+void ReadConcreteStrengths(const Database& database) {
+    constexpr std::int32_t kSlotCount = 20;
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    gConcreteStrengthSlots = {};
+    gConcreteStrengthSlots.Resize(kSlotCount);
+    database.ForEachRow("SELECT * FROM [MateFc]", [&](const Row& row) {
+        if (const std::int32_t slot = row.Integer(1); gConcreteStrengthSlots.Contains(slot)) {
+            const double value = std::clamp(row.Real(3), -kLargest, kLargest);
+            gConcreteStrengthSlots.Edit(slot) = {row.Text(2), static_cast<float>(value)};
+        }
+    });
 }
 
 Materials::Materials(const Database& database)

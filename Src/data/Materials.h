@@ -38,6 +38,16 @@ struct MaterialUse {
 /// A member that lies at a level, such as a beam or a slab, takes the materials of the story under that level.
 std::int32_t StoryBelow(std::int32_t level);
 
+struct ConcreteStrengthSlot {
+    std::string name; ///< the kind, such as "L1"
+    float value = 0;
+};
+
+/// By member code, 1 to 20: the last row for it in any of the alternative tables, active or not. Nothing reads it yet.
+extern Table<ConcreteStrengthSlot> gConcreteStrengthSlots;
+
+void ReadConcreteStrengths(const Database& database);
+
 /// Lives for one import. A question is put to the database once, for all stories together, so the number of queries
 /// does not grow with the building.
 ///

@@ -13,10 +13,17 @@ namespace {
 
 void MapMember(const Row& row, MemberRecord& member) {
     row.Read({
+        {3, member.stored.ints3To5},
         {7, member.placementId},
+        {8, member.stored.value8},
         {10, member.sectionIndex},
+        {11, member.stored.value11},
+        {12, member.stored.value12},
+        {14, member.stored.value14},
         {15, member.axis.start},
         {18, member.axis.end},
+        {21, member.stored.text21},
+        {22, member.stored.value22},
     });
     // Only the low 16 bits of these two count.
     member.kind = static_cast<MemberKind>(static_cast<std::int16_t>(row.Integer(1)));

@@ -4,6 +4,7 @@
 #include "data/IndexedTable.h"
 #include "toolkit/Geometry.h"
 
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -59,6 +60,15 @@ struct MemberRecord {
     toolkit::Segment3D axis;
     Table<MemberSolidRecord> solids;
     Table<MemberConnectRecord> connects;
+    struct {
+        std::array<std::int32_t, 3> ints3To5{};
+        std::int32_t value8 = 0;
+        double value11 = 0;
+        std::int32_t value12 = 0;
+        double value14 = 0;
+        std::string text21;
+        std::int32_t value22 = 0;
+    } stored; ///< nothing reads these yet
 };
 
 /// Indexed by placement id, kind and placement table.

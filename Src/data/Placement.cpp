@@ -5,26 +5,26 @@
 namespace data {
 namespace {
 
-NodeLocation ReadNode(const Row& row, int column) {
-    return GetNodeLocation(row.Integer(column)).value_or(NodeLocation{});
+NodeLocation Locate(std::int32_t nodeId) {
+    return GetNodeLocation(nodeId).value_or(NodeLocation{});
 }
 
 } // namespace
 
 void MapHead(const Row& row, OneNodePlacement& placement) {
-    placement.id = row.Integer(0);
-    placement.node = ReadNode(row, 1);
+    row.Read({{0, placement.id}, {1, placement.nodeId}});
+    placement.node = Locate(placement.nodeId);
 }
 
 void MapHead(const Row& row, TwoNodePlacement& placement) {
-    placement.id = row.Integer(0);
-    placement.start = ReadNode(row, 1);
-    placement.end = ReadNode(row, 2);
+    row.Read({{0, placement.id}, {1, placement.startNodeId}, {2, placement.endNodeId}});
+    placement.start = Locate(placement.startNodeId);
+    placement.end = Locate(placement.endNodeId);
 }
 
 void MapVertex(const Row& row, PlacementVertexRecord& vertex) {
-    row.Read({{2, vertex.nodeId}, {3, vertex.offset}});
-    vertex.node = ReadNode(row, 2);
+    row.Read({{2, vertex.nodeId}, {3, vertex.offset}, {6, vertex.value6}});
+    vertex.node = Locate(vertex.nodeId);
 }
 
 } // namespace data

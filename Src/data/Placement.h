@@ -8,6 +8,7 @@
 #include "data/Nodes.h"
 
 #include <string>
+#include <tuple>
 
 namespace data {
 
@@ -22,6 +23,7 @@ struct Placement {
 /// In these records a node that the data does not have is all zero.
 struct OneNodePlacement : Placement {
     NodeLocation node;
+    std::int32_t nodeId = 0;
 };
 
 /// A column or post starts at its upper node and ends at its lower one.
@@ -31,6 +33,9 @@ struct TwoNodePlacement : Placement {
     // Of steel: 0 is a rigid end and anything else a pin, but only 1 leaves a gap.
     std::int32_t startPin = 0;
     std::int32_t endPin = 0;
+
+    std::int32_t startNodeId = 0;
+    std::int32_t endNodeId = 0;
 };
 
 /// A corner of a wall's or slab's outline: a node, and an offset from it.
@@ -38,7 +43,11 @@ struct PlacementVertexRecord {
     std::int32_t nodeId = 0;
     NodeLocation node;
     Point3D offset;
+    std::int32_t value6 = 0; ///< nothing reads it yet
 };
+
+/// Three neighbouring columns of unknown meaning, which recur in the placements of girders and columns.
+using StoredGroup = std::tuple<std::string, std::int32_t, double>;
 
 template <typename Record>
 using PlacementTable = IndexedTable<Record, std::int32_t>;

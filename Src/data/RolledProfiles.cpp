@@ -1,31 +1,23 @@
 #include "data/RolledProfiles.h"
 
 #include "data/Database.h"
-#include "data/IndexedTable.h"
 
 #include <span>
 
 namespace data {
+
+ProfileCatalogue<ChannelProfileRecord> gChannelProfiles;
+ProfileCatalogue<AngleProfileRecord> gAngleProfiles;
+
 namespace {
 
-template <std::size_t DimensionCount>
-struct ProfileRecord {
-    using Size = std::array<double, DimensionCount>;
-
-    Size size{};
+template <typename Record>
+struct BuiltIn {
+    typename Record::Size size;
     ProfileRadii radii;
 };
 
-using ChannelProfileRecord = ProfileRecord<4>;
-using AngleProfileRecord = ProfileRecord<3>;
-
-template <typename Record>
-using Catalogue = IndexedTable<Record, typename Record::Size>;
-
-Catalogue<ChannelProfileRecord> gChannelProfiles;
-Catalogue<AngleProfileRecord> gAngleProfiles;
-
-constexpr ChannelProfileRecord kBuiltInChannels[] = {
+constexpr BuiltIn<ChannelProfileRecord> kBuiltInChannels[] = {
     {{75, 40, 5, 7}, {8, 4}},         {{100, 50, 5, 7.5}, {8, 4}},     {{125, 65, 6, 8}, {8, 4}},
     {{150, 75, 6.5, 10}, {10, 5}},    {{150, 75, 9, 12.5}, {15, 7.5}}, {{180, 75, 7, 10.5}, {11, 5.5}},
     {{200, 80, 7.5, 11}, {12, 6}},    {{200, 90, 8, 13.5}, {14, 7}},   {{250, 90, 9, 13}, {14, 7}},
@@ -34,7 +26,7 @@ constexpr ChannelProfileRecord kBuiltInChannels[] = {
     {{380, 100, 13, 20}, {24, 12}},
 };
 
-constexpr AngleProfileRecord kBuiltInAngles[] = {
+constexpr BuiltIn<AngleProfileRecord> kBuiltInAngles[] = {
     {{25, 25, 3}, {4, 2}},       {{30, 30, 3}, {4, 2}},       {{40, 40, 3}, {4.5, 2}},    {{40, 40, 5}, {4.5, 3}},
     {{45, 45, 4}, {6.5, 3}},     {{45, 45, 5}, {6.5, 3}},     {{50, 50, 4}, {6.5, 3}},    {{50, 50, 5}, {6.5, 3}},
     {{50, 50, 6}, {6.5, 4.5}},   {{60, 60, 4}, {6.5, 3}},     {{60, 60, 5}, {6.5, 3}},    {{65, 65, 5}, {8.5, 3}},
@@ -52,16 +44,18 @@ constexpr AngleProfileRecord kBuiltInAngles[] = {
     {{300, 90, 11}, {19, 9.5}},  {{300, 90, 13}, {19, 9.5}},  {{350, 100, 12}, {22, 11}}, {{400, 100, 13}, {24, 12}},
 };
 
-/// The query gives the kind's letter, the dimensions and the two radii, in this order.
+/// The query gives the shape's letter, the dimensions, the two radii and MM, in this order.
 template <typename Record>
-Catalogue<Record> ReadCatalogue(const Database& database, std::string_view query, std::span<const Record> builtIn) {
+ProfileCatalogue<Record> ReadCatalogue(const Database& database, std::string_view query, const char* letter,
+                                       std::span<const BuiltIn<Record>> builtIn) {
     Table<Record> profiles = ReadTable<Record>(database, query, [](const Row& row, Record& profile) {
         const int radii = 1 + static_cast<int>(profile.size.size());
-        row.Read({{1, profile.size}, {radii, profile.radii.r1}, {radii + 1, profile.radii.r2}});
+        row.Read({{0, profile.kei}, {1, profile.size}});
+        row.Read(radii, {{0, profile.radii.r1}, {1, profile.radii.r2}, {2, profile.mm}});
     });
     if (profiles.Count() == 0) {
-        for (const Record& profile : builtIn) {
-            profiles.Append(profile);
+        for (const auto& [size, radii] : builtIn) {
+            profiles.Append({size, radii, letter});
         }
     }
     return {std::move(profiles), &Record::size};
@@ -77,13 +71,13 @@ std::optional<ProfileRadii> GetRadii(const Record* profile) {
 void ReadChannelProfiles(const Database& database) {
     constexpr std::string_view kQuery = "SELECT TB2.KEI, TB2.AA, TB2.BB, TB2.T1, TB2.T2, TB2.R1, TB2.R2, TB2.MM "
                                         "FROM RolCCtrl TB1, RolC TB2 WHERE TB1.UseFlag='1' and TB1.TblID=TB2.TblID";
-    gChannelProfiles = ReadCatalogue<ChannelProfileRecord>(database, kQuery, kBuiltInChannels);
+    gChannelProfiles = ReadCatalogue<ChannelProfileRecord>(database, kQuery, "M", kBuiltInChannels);
 }
 
 void ReadAngleProfiles(const Database& database) {
     constexpr std::string_view kQuery = "SELECT TB2.KEI, TB2.AA, TB2.BB, TB2.TT, TB2.R1, TB2.R2, TB2.MM "
                                         "FROM RolLCtrl TB1, RolL TB2 WHERE TB1.UseFlag='1' and TB1.TblID=TB2.TblID";
-    gAngleProfiles = ReadCatalogue<AngleProfileRecord>(database, kQuery, kBuiltInAngles);
+    gAngleProfiles = ReadCatalogue<AngleProfileRecord>(database, kQuery, "L", kBuiltInAngles);
 }
 
 std::optional<ProfileRadii> FindChannelProfileRadii(double aa, double bb, double t1, double t2) {

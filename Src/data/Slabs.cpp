@@ -22,6 +22,8 @@ void MapSection(const Row& row, SlabSectionRecord& section) {
         {6, section.arrangementKind},
         {43, section.secondThickness},
         {44, section.haunchLength},
+        {45, section.stored.values45To46},
+        {47, section.stored.value47},
     });
     ReadBarGroups(row, 7, section.shortBars);
     ReadBarGroups(row, 25, section.longBars);
@@ -30,7 +32,9 @@ void MapSection(const Row& row, SlabSectionRecord& section) {
 void MapSlab(const Row& row, SlabPlacementRecord& slab) {
     row.Read({
         {0, slab.id},
+        {1, slab.planeId},
         {2, slab.sectionName},
+        {3, slab.value3},
         {5, slab.fukashiUp},
         {6, slab.fukashiDown},
         {13, slab.guid},
@@ -39,7 +43,7 @@ void MapSlab(const Row& row, SlabPlacementRecord& slab) {
         {16, slab.cantiEdgeTip1},
         {17, slab.cantiEdgeTip2},
     });
-    slab.story = GetStoryOfHorizontalPlane(row.Integer(1));
+    slab.story = GetStoryOfHorizontalPlane(slab.planeId);
 }
 
 } // namespace

@@ -20,6 +20,10 @@ struct SlabSectionRecord {
     SlabBars shortBars;
     SlabBars longBars;
     double haunchLength = 0;
+    struct {
+        std::array<double, 2> values45To46{};
+        std::int32_t value47 = 0;
+    } stored; ///< nothing reads these yet
 };
 
 struct SlabPlacementRecord : Placement {
@@ -36,6 +40,9 @@ struct SlabPlacementRecord : Placement {
     std::int32_t cantiEdgeBase2 = 0;
     std::int32_t cantiEdgeTip1 = 0;
     std::int32_t cantiEdgeTip2 = 0;
+
+    std::int32_t planeId = 0;
+    std::int32_t value3 = 0; ///< nothing reads it yet
 };
 
 /// Numbered as `MemberRecord::sectionIndex`.

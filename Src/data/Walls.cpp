@@ -2,9 +2,11 @@
 
 #include "data/Materials.h"
 #include "toolkit/Numbers.h"
+#include "toolkit/Text.h"
 
 #include <set>
 
+using toolkit::TrimField;
 using toolkit::Truncate;
 
 namespace data {
@@ -40,6 +42,7 @@ void MapSection(const Row& row, WallSectionRecord& section) {
         section.openingVertical = ReadCountedBars(row, 19);
         section.openingHorizontal = ReadCountedBars(row, 21);
         section.openingDiagonal = ReadCountedBars(row, 23);
+        section.value25 = row.Integer(25);
     } else if (section.kind.starts_with("OWW")) {
         section.wallType = row.Text(26);
         ReadBarGroups(row, 27, section.zoneBarGroups);
@@ -72,7 +75,17 @@ void MapXWall(const Row& row, WallPlacementRecord& wall) {
 }
 
 void MapOpening(const Row& row, WallOpeningRecord& opening) {
-    row.Read({{0, opening.id}, {3, opening.openingType}, {11, opening.guid}});
+    row.Read({
+        {0, opening.id},
+        {2, opening.stored.text2},
+        {3, opening.openingType},
+        {4, opening.stored.value4},
+        {5, opening.stored.values5To6},
+        {7, opening.stored.texts7To8},
+        {9, opening.stored.values9To10},
+        {11, opening.guid},
+        {12, opening.stored.groups12To20},
+    });
 }
 
 Table<WallOpeningRecord> ListOpenings(std::span<const OpeningRows::Entry> rows) {
@@ -85,6 +98,30 @@ Table<WallOpeningRecord> ListOpenings(std::span<const OpeningRows::Entry> rows) 
     }
     openings.Resize(static_cast<std::int32_t>(rows.size()));
     return openings;
+}
+
+/// The bars that the section's kind does not have are empty, so one walk serves both kinds.
+Table<RebarSpecRecord> ListRebarSpecs(Materials& materials, const MaterialUse& use, const WallSectionRecord& section) {
+    Table<RebarSpecRecord> specs;
+    std::set<std::pair<BarPosition, std::string_view>> listed;
+    const auto add = [&](BarPosition position, const std::string& diameter) {
+        if (!diameter.empty() && listed.emplace(position, diameter).second) {
+            specs.Append({TrimField(diameter), materials.GetRebarGradeName(use, position, diameter), position});
+        }
+    };
+    const auto addGroup = [&](const BarGroup& group) {
+        add(BarPosition::Main, group.diameter1);
+        add(BarPosition::Main, group.diameter2);
+    };
+    for (const BarGroup* group :
+         {&section.vertical, &section.horizontal, &section.verticalInside, &section.horizontalInside}) {
+        addGroup(*group);
+    }
+    for (const CountedBars* bars : {&section.openingVertical, &section.openingHorizontal, &section.openingDiagonal}) {
+        add(BarPosition::Shear, bars->diameter);
+    }
+    std::ranges::for_each(section.zoneBarGroups, addGroup);
+    return specs;
 }
 
 /// Where one of the two families of walls is kept.
@@ -100,14 +137,16 @@ PlacementTable<WallPlacementRecord> ReadWalls(const Database& database, Material
     const ChildRows<PlacementVertexRecord, 2> vertices(database, source.vertices, {"GID", "Sno"}, MapVertex);
     const OpeningRows openings(database, source.openings, {"WallID"}, MapOpening);
     const auto read = [&](const Row& row, WallPlacementRecord& wall) {
-        row.Read({{0, wall.id}, {3, wall.sectionName}});
+        row.Read({{0, wall.id}, {1, wall.planeId}, {2, wall.planeId2}, {3, wall.sectionName}});
         source.mapOwnColumns(row, wall);
-        wall.story = GetStoryOfHorizontalPlane(row.Integer(1));
+        wall.story = GetStoryOfHorizontalPlane(wall.planeId);
+        wall.story2 = GetStoryOfHorizontalPlane(wall.planeId2);
         wall.vertices = vertices.List(row.Integer(4), wall.id);
         wall.openings = ListOpenings(openings.Find(wall.id));
         if (const WallSectionRecord* section = FindWallSection(wall.sectionName)) {
             const MemberCode member = section->kind == "OWW" ? MemberCode::BasementWall : MemberCode::Wall;
             wall.concreteName = materials.GetConcreteStrengthName({wall.story, member});
+            wall.rebarSpecs = ListRebarSpecs(materials, {wall.story, member}, *section);
         }
     };
     return {ReadTable<WallPlacementRecord>(database, source.walls, read), &Placement::id};

@@ -6,6 +6,8 @@
 
 namespace data {
 
+enum class BarPosition;
+
 struct WallSectionRecord {
     std::string sectionName;
     std::string kind;    ///< "WWW", or "OWW" for the outer wall of a basement
@@ -27,12 +29,28 @@ struct WallSectionRecord {
     std::string wallType;
     /// Three zones each of: vertical outside, horizontal outside, vertical inside, horizontal inside.
     std::array<BarGroup, 12> zoneBarGroups;
+
+    std::int32_t value25 = 0; ///< of kind "WWW" only; nothing reads it yet
 };
 
 struct WallOpeningRecord {
     std::int32_t id = 0;     ///< the placement id of its member
     std::string openingType; ///< chooses the window or door
     std::string guid;
+    struct {
+        std::string text2;
+        std::int32_t value4 = 0;
+        std::array<double, 2> values5To6{};
+        std::array<std::string, 2> texts7To8{};
+        std::array<double, 2> values9To10{};
+        std::array<std::tuple<std::int32_t, std::string, std::int32_t>, 3> groups12To20;
+    } stored; ///< nothing reads these yet
+};
+
+struct RebarSpecRecord {
+    std::string barDiameter; ///< trimmed
+    std::string gradeName;
+    BarPosition barPosition{}; ///< `Main` for the wall's own bars, `Shear` for those around an opening
 };
 
 /// Other values occur.
@@ -52,6 +70,12 @@ struct WallPlacementRecord : Placement {
     // A 1 on just one side decides which way the windows and doors face.
     std::int32_t sideTypeLeft = 0;
     std::int32_t sideTypeRight = 0;
+
+    std::int32_t planeId = 0; ///< of the floor plane, whose level is `story`
+    std::int32_t planeId2 = 0;
+    std::int32_t story2 = 0;
+    /// The section's bar designations, each once per position; empty when no section has the placement's name.
+    Table<RebarSpecRecord> rebarSpecs;
 };
 
 using WallSectionTable = IndexedTable<WallSectionRecord, std::string>;

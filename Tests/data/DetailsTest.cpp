@@ -84,6 +84,7 @@ TEST_F(DetailsTest, EveryFieldComesFromItsColumn) {
     const DetailKisoKuiBlockRecord& block = d.kisoKuiSubs[1].blocks[1];
     EXPECT_EQ(d.kisoKuiSubs[1].barSpec, "4");
     EXPECT_EQ(block.pointCount, 1); // the rows there are, not column 6
+    EXPECT_EQ(block.points[1], (Point3D{0, 6, 7}));
     EXPECT_EQ((std::array{block.start, block.end, block.third}), (std::array{From(7), From(10), From(13)}));
     EXPECT_EQ((std::array{block.radius, block.angle}), (std::array{16.0, 17.0}));
 }
@@ -145,6 +146,30 @@ TEST_F(DetailsTest, PointsFindTheirListInTheDatabasesOrder) {
     EXPECT_EQ(Xs(straight.endPoints), (std::vector<double>{31, 35, 37}));
     EXPECT_EQ(Xs(straight.infoPoints), std::vector<double>{34});
     EXPECT_EQ(straight.BarCount(), 1);
+}
+
+TEST_F(DetailsTest, HoopSolidsAndTheSecondSetOfStraightBarsFindTheirPoints) {
+    Girder();
+    for (const auto& [kind, parent] : {std::pair{0, "HoopStps"}, {1, "Panels"}}) {
+        Numbered("Detail3DHoopStp", {{0, 70}, {1, 8}, {2, kind}, {35, 2}});
+        Numbered("Detail3DSolid", {{0, 2}, {1, 70}, {2, 8}, {3, 5 + kind}, {4, parent}});
+        Point(8, 5, parent + std::string("Detail3DSolid"), 10 + kind);
+        Point(8, 6, parent + std::string("Detail3DSolid"), 20 + kind);
+    }
+    Numbered("Detail3DSubHoopStp", {{0, 70}, {1, 9}, {2, 0}, {4, 1}, {6, 2}});
+    int x = 30;
+    for (const char* parent : {"ST_XYZ2", "ED_XYZ2", "Info_XYZ2", "ED_XYZ2", "Info_XYZ1"}) {
+        Point(9, 1, parent, ++x);
+    }
+    ASSERT_EQ(Read(), std::nullopt);
+
+    const DetailRecord& detail = gGirderDetails[1];
+    EXPECT_EQ(Xs(detail.hoopStps[1].solids[1].points), std::vector<double>{10});
+    EXPECT_EQ(Xs(detail.panelHoopStps[1].solids[1].points), std::vector<double>{21});
+    const auto& second = detail.subHoopStps[1].stored;
+    EXPECT_EQ((std::vector{Xs(second.startPoints2), Xs(second.endPoints2), Xs(second.infoPoints2)}),
+              (std::vector<std::vector<double>>{{31}, {32, 34}, {33}}));
+    EXPECT_EQ((std::array{second.setCount1, second.setCount2}), (std::array{1, 2}));
 }
 
 TEST_F(DetailsTest, AMissingTableEmptiesOnlyItsOwnListsAndNothingOutlivesTheNextRead) {

@@ -1,6 +1,7 @@
 #include "data/BeamSections.h"
 #include "data/BufferScope.h"
 #include "data/ColumnPlacements.h"
+#include "data/Foundations.h"
 #include "data/Members.h"
 #include "data/ReaderTest.h"
 #include "data/RolledProfiles.h"
@@ -116,11 +117,13 @@ TEST_F(LookupsTest, TheBuiltInProfilesServeUntilTheActiveCatalogueHasARow) {
     EXPECT_FALSE(FindChannelProfileRadii(150, 75, 6.4, 10));
     EXPECT_EQ(List(FindAngleProfileRadii(25, 25, 3)), (std::vector{4.0, 2.0}));
     EXPECT_EQ(List(FindAngleProfileRadii(400, 100, 13)), (std::vector{24.0, 12.0}));
+    EXPECT_EQ(gChannelProfiles[16].kei + gAngleProfiles[60].kei, "ML");
 
     model.Execute("UPDATE RolCCtrl SET UseFlag = '1'; UPDATE RolLCtrl SET UseFlag = '1'");
     ASSERT_EQ(Read(), std::nullopt);
     EXPECT_EQ(List(FindChannelProfileRadii(1, 2, 3, 4)), (std::vector{5.0, 6.0}));
     EXPECT_EQ(List(FindAngleProfileRadii(1, 2, 3)), (std::vector{4.0, 5.0}));
+    EXPECT_EQ(std::tuple(gChannelProfiles[1].kei, gChannelProfiles[1].mm, gAngleProfiles[1].mm), std::tuple("M", 7, 6));
     EXPECT_FALSE(FindChannelProfileRadii(75, 40, 5, 7) || FindAngleProfileRadii(25, 25, 3));
 }
 
@@ -135,6 +138,30 @@ TEST_F(LookupsTest, AStandardTakesTheLastValueOfItsKey) {
     EXPECT_EQ((std::vector{s.beamKaburi.alongX.up, s.beamKaburi.alongY.down, s.foundationBeamKaburi.alongX.left,
                            s.foundationBeamKaburi.alongY.right, s.beamKaburi.alongY.up}),
               (std::vector<double>{1, 2, 3, 4, 0}));
+}
+
+TEST_F(LookupsTest, AStandardThatIsAFlagIsSetOnlyByTheWordTrue) {
+    model.Execute("INSERT INTO BLDSTD VALUES ('Kutai.WallStretch', 'True'), ('Kutai.PileStretch.Girder', 'TRUE'),"
+                  "('Kutai.PileStretch.Beam', '1'), ('Kutai.PileStretch.Slab', 'true '),"
+                  "('Kutai.Diaphragm', 'true'), ('Kutai.Diaphragm', NULL)");
+    ASSERT_EQ(Read(), std::nullopt);
+
+    const BuildingStandards& s = gBuildingStandards;
+    EXPECT_EQ((std::array{s.kutaiWallStretch, s.kutaiPileStretchGirder, s.kutaiPileStretchBeam, s.kutaiPileStretchSlab,
+                          s.kutaiDiaphragm}),
+              (std::array{true, true, false, false, false}));
+}
+
+TEST_F(LookupsTest, EveryFoundationCarriesTheLastActiveTieBarSetting) {
+    model.Execute("INSERT INTO FFFHAI (c0) VALUES (1), (2); INSERT INTO EstZumenCtrl VALUES (1, '1'), (2, '0');"
+                  "INSERT INTO EstZumenListFFF VALUES (1, 'D10', 100), (1, 'D13', 200.5), (2, 'D16', 300)");
+    ASSERT_EQ(Read(), std::nullopt);
+    const SpacedBars tieBars = gFoundationPlacements[2].tieBars;
+    EXPECT_EQ(std::tuple(tieBars.diameter, tieBars.pitch), std::tuple("D13", 200.5));
+
+    model.Execute("DROP TABLE EstZumenCtrl");
+    ASSERT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(gFoundationPlacements[2].tieBars.diameter, "");
 }
 
 TEST_F(LookupsTest, RepeatedOpeningIdsAndMissingVerticesLeaveZeroEntries) {

@@ -69,6 +69,17 @@ TEST_F(MaterialsTest, ASteelGradeJoinsTheTrimmedTextsOfItsFirstRow) {
     EXPECT_EQ(materials.LookUpSteelGrade(0) + materials.LookUpSteelGrade(1), "");
 }
 
+TEST_F(MaterialsTest, AStrengthSlotTakesTheLastRowOfAnyTable) {
+    model.Execute("INSERT INTO MateFc VALUES (1, 20, '', 21), (2, 20, 'L1', 24.5), (1, 21, '', 9), (1, 0, '', 9)");
+    ASSERT_EQ(Read(), std::nullopt);
+    ASSERT_EQ(gConcreteStrengthSlots.Count(), 20);
+    EXPECT_EQ(std::tuple(gConcreteStrengthSlots[20].name, gConcreteStrengthSlots[20].value), std::tuple("L1", 24.5F));
+
+    model.Execute("DROP TABLE MateFc");
+    ASSERT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(gConcreteStrengthSlots[20].value, 0);
+}
+
 /// Every answer spells the question: the concrete is Fc<story><member code>, a grade
 /// "story/code/position/direction/size".
 class PlacementMaterialsTest : public ReaderTest {
@@ -96,7 +107,7 @@ protected:
 };
 
 TEST_F(PlacementMaterialsTest, GirdersAndBeamsTakeTheStoryUnderTheirLowerEnd) {
-    model.Insert("GGGSTA", {{0, "GGG"}, {1, 2}, {2, 2}, {3, "G"}, {15, "D25"}, {30, "D22"}, {65, "D10"}});
+    model.Insert("GGGSTA", {{0, "GGG"}, {1, 2}, {2, 2}, {3, "G"}, {15, "D25"}, {30, "D22"}, {65, "D10"}, {70, "D13"}});
     model.Insert("GGGSTA", {{0, "CFG"}, {3, "G"}, {15, "D22"}});
     model.Insert("BBBSTA", {{0, "BBB"}, {1, "B"}, {13, "D22"}});
     model.Insert("BBBSTA", {{0, "CFB"}, {1, "FB"}, {13, "D22"}});
@@ -112,16 +123,20 @@ TEST_F(PlacementMaterialsTest, GirdersAndBeamsTakeTheStoryUnderTheirLowerEnd) {
     EXPECT_EQ(names(gGirderPlacements[1]), "Fc110 1/10/M/Y/D25");
     EXPECT_EQ(gGirderPlacements[1].rebarGrades.center.thin, "1/10/M/Y/D22");
     EXPECT_EQ(gGirderPlacements[1].rebarGrades.end.stirrup, "1/10/S/Y/D10");
+    EXPECT_EQ(gGirderPlacements[1].webBarGrade, "1/10/O/Y/D13");
     EXPECT_EQ(names(gGirderPlacements[2]), "Fc8 0/8/M/X/D22");
     EXPECT_EQ(names(gGirderPlacements[3]), " ");
     EXPECT_EQ(names(gBeamPlacements[1]), "Fc114 1/14/M/Y/D22");
     EXPECT_EQ(names(gBeamPlacements[2]), "Fc12 0/12/M/X/D22");
+    EXPECT_EQ((std::array{gBeamPlacements[1].yDirection, gBeamPlacements[2].yDirection}), (std::array{1, 0}));
 }
 
 TEST_F(PlacementMaterialsTest, ColumnsAndPostsTakeTheStoryOfTheirLowerNode) {
     for (const auto& [sections, placements] : {std::pair("CCCSTA", "CCCHAI"), std::pair("PPPSTA", "PPTHAI")}) {
         model.Insert(sections, {{1, 3}, {2, 3}, {3, "C"}, {9, "D10"}});
-        model.Insert(sections, {{1, 2}, {2, 2}, {3, "C"}, {9, "D25"}, {20, "D22"}, {29, "D13"}, {57, "D10"}});
+        model.Insert(
+            sections,
+            {{1, 2}, {2, 2}, {3, "C"}, {9, "D25"}, {20, "D22"}, {29, "D13"}, {39, "D10"}, {48, "D13"}, {57, "D10"}});
         model.Insert(sections, {{1, 2}, {2, 3}, {3, "C"}, {9, "D13"}});
         model.Insert(placements, {{1, Node(1, 1, 3)}, {2, Node(1, 1, 2)}, {3, "C"}});
         model.Insert(placements, {{1, Node(1, 1, 2)}, {2, Node(1, 1, 1)}, {3, "C"}});
@@ -135,10 +150,13 @@ TEST_F(PlacementMaterialsTest, ColumnsAndPostsTakeTheStoryOfTheirLowerNode) {
     EXPECT_EQ(names(gColumnPlacements[1]), "Fc205 2/5/M/A/D25 2/5/M/A/D22 2/5/S/A/D13 2/5/O/A/D10");
     EXPECT_EQ(names(gPostPlacements[1]), "Fc205 2/7/M/A/D25 2/7/M/A/D22 2/7/S/A/D13 2/7/O/A/D10");
     EXPECT_EQ(names(gColumnPlacements[2]), "Fc105    ");
+    const auto& [top, base] = gColumnPlacements[1].rebarGrades;
+    EXPECT_EQ(top.axialThick + " " + base.axialThin, "2/5/M/A/D10 2/5/M/A/D13");
 }
 
 TEST_F(PlacementMaterialsTest, FoundationsAndColumnBasesTakeTheStoryUnderTheirNode) {
     model.Insert("FCCSTA", {{1, "F"}, {6, "D25"}});
+    model.Insert("FFFSTA", {{1, "F"}, {20, "D10"}, {22, "D13"}, {26, "D22"}, {30, "D25"}});
     model.Insert("NNNSTA", {{1, 2}, {2, "F"}, {7, "D22"}, {10, "D10"}});
     for (const char* table : {"FFFHAI", "FCCHAI", "NNNHAI"}) {
         model.Insert(table, {{1, Node(1, 1, 2)}, {2, "F"}});
@@ -147,6 +165,8 @@ TEST_F(PlacementMaterialsTest, FoundationsAndColumnBasesTakeTheStoryUnderTheirNo
     ASSERT_EQ(Read(), std::nullopt);
 
     EXPECT_EQ(gFoundationPlacements[1].concreteName, "Fc101");
+    EXPECT_EQ(gFoundationPlacements[1].rebarGrades,
+              (std::array<std::string, 6>{"1/1/M/A/D10", "1/1/M/A/D13", "", "1/1/M/A/D22", "", "1/1/M/A/D25"}));
     // The concrete of the other two ignores the story table; their bars do not.
     const FoundationColumnPlacementRecord& column = gFoundationColumnPlacements[1];
     EXPECT_EQ(column.concreteName + " " + column.rebarGrades.top.thick, "Fc4 1/4/M/A/D25");
@@ -169,6 +189,28 @@ TEST_F(PlacementMaterialsTest, AWallTakesItsOwnStoryAndASlabTheOneUnderIt) {
     EXPECT_EQ(gWallPlacements[1].concreteName + " " + gWallPlacements[2].concreteName, "Fc216 Fc217");
     EXPECT_EQ(gSlabPlacements[1].concreteName + " " + gSlabPlacements[1].fukashiConcreteName, "Fc118 Fc119");
     EXPECT_EQ(gWallPlacements[3].concreteName + gSlabPlacements[3].concreteName, "");
+}
+
+TEST_F(PlacementMaterialsTest, AWallListsEachOfItsBarsOncePerPosition) {
+    model.Execute("INSERT INTO WWWSTA (c1, KIND, c7, c10, c11, c17, c20, c22, c24, c28, c60, c61) VALUES"
+                  "('A', 'WWW', 'D13', 'D10', 'D13', 'D22', 'D13', 'D13', 'D25', 'D25', '', ''),"
+                  "('B', 'OWW', 'D13', '', '', '', '', '', '', 'D25', 'D25', 'D10')");
+    for (const char* name : {"A", "B", "C"}) {
+        model.Insert("XWWHAI", {{1, sample::Frame::PlaneId(2)}, {3, name}});
+    }
+    ASSERT_EQ(Read(), std::nullopt);
+
+    const auto list = [](const WallPlacementRecord& wall) {
+        std::string text;
+        for (const RebarSpecRecord& spec : wall.rebarSpecs) {
+            text += spec.barDiameter + (spec.barPosition == BarPosition::Main ? "=" : "@") + spec.gradeName + " ";
+        }
+        return text;
+    };
+    EXPECT_EQ(list(gXWallPlacements[1]),
+              "D13=2/16/M/A/D13 D10=2/16/M/A/D10 D22=2/16/M/A/D22 D13@2/16/S/A/D13 D25@2/16/S/A/D25 ");
+    EXPECT_EQ(list(gXWallPlacements[2]), "D25=2/17/M/A/D25 D10=2/17/M/A/D10 ");
+    EXPECT_EQ(list(gXWallPlacements[3]), "");
 }
 
 } // namespace
