@@ -5,6 +5,7 @@
 #include "toolkit/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace data {
 
@@ -25,6 +26,9 @@ namespace {
 
 /// Of spans per direction, and of stories: the limit of the structural data's format.
 constexpr std::int32_t kMaxCount = 97;
+
+/// Of a span or a story: far beyond any building, and small enough for sums and squares to stay finite.
+constexpr double kMaxLength = 1e100;
 
 std::int32_t gBaseStoryIndex = 0;
 double gBaseStoryDepth = 0; ///< of that story's floor below the project's zero
@@ -134,7 +138,10 @@ bool ReadBuildingOutline(const Database& database) {
 
 bool ReadSpanLengths(const Database& database) {
     auto lengths = ReadByDirection<double>(database, "SELECT * FROM [KEI002]", {gSpanCountX, gSpanCountY, gStoryCount});
-    if (!lengths) {
+    const auto areLengths = [](const Table<double>& values) {
+        return std::ranges::all_of(values, [](double length) { return std::abs(length) <= kMaxLength; });
+    };
+    if (!lengths || !std::ranges::all_of(*lengths, areLengths)) {
         return false;
     }
     gSpanLengthsX = std::move((*lengths)[0]);

@@ -41,6 +41,7 @@ TEST_F(FrameTest, BadDataFailsWithTheMessageOfItsTable) {
         {"DELETE FROM KEI002 WHERE c0 = 'X' AND c1 = 3", spans},
         {"UPDATE KEI002 SET c1 = 500 WHERE c0 = 'Y'", spans},
         {"UPDATE KEI002 SET c1 = 1 WHERE c0 = 'Z'", spans},
+        {"UPDATE KEI002 SET c2 = 1e308 WHERE c0 = 'Z'", spans},
         {"DROP TABLE VerticalPlane", "節点情報を取得できませんでした！！"},
         {"DROP TABLE Polygon3DArray", "データの読み込みに失敗しました"},
     };
