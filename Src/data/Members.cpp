@@ -30,7 +30,7 @@ void MapMember(const Row& row, MemberRecord& member) {
     member.solidCount = std::max<std::int32_t>(static_cast<std::int16_t>(row.Integer(2)), 0);
     member.placementTable = TrimField(row.Text(6));
     member.sectionTable = TrimField(row.Text(9));
-    member.label = TrimField(row.Text(13));
+    member.label = TrimField(TrimField(row.Text(13))); // blanks can stand on both sides of a quote
 }
 
 void MapSolid(const Row& row, MemberSolidRecord& solid) {

@@ -11,7 +11,7 @@ protected:
     void WriteGirder() {
         const sample::Member girder = {
             .kind = 2402,
-            .label = " \"G1\"",
+            .label = " \" G1\"  ",
             .placementTable = "GGGHAI  ",
             .placementId = 7,
             .sectionTable = "CGGSTA",
