@@ -88,11 +88,14 @@ void PrintElementsByLayer(const Project& project) {
 }
 
 /// An import puts a copy of the data file into the temporary folder and deletes it afterwards. A file of that name
-/// which is there already may be somebody's, so the import then gets a temporary folder of its own.
+/// which is there already may be somebody's, so the import then gets a temporary folder of its own. So does a data
+/// file that is the conversion tool's own Temp.db, which the tool replaces and then deletes.
 void SpareNamesakeInTempFolder(const fs::path& data) {
     const fs::path temp = os::ToNativePath(os::GetTempFolder());
     std::error_code error;
-    if (fs::exists(temp / data.filename(), error) && !fs::equivalent(temp / data.filename(), data, error)) {
+    const fs::path copy = temp / data.filename();
+    if ((fs::exists(copy, error) && !fs::equivalent(copy, data, error)) ||
+        fs::equivalent(temp / "ZRKKALDUR1" / "Temp.db", data, error)) {
         fs::create_directories(temp / "standin-host");
         SetTempFolder(temp / "standin-host");
     }

@@ -42,6 +42,14 @@ TEST_F(CommandLineTest, ImportsTheSampleIntoAFileThatLoadsAndSavesUnchanged) {
     EXPECT_TRUE(ProjectText() == saved);
 }
 
+TEST_F(CommandLineTest, KeepsADataFileThatLiesWhereTheToolPutsItsOwn) {
+    const fs::path data = tempFolder / "ZRKKALDUR1" / "Temp.db";
+    fs::create_directories(data.parent_path());
+    model.SaveAs(data);
+    EXPECT_EQ(RunHost("import '" + data.string() + "' --project P.jsonl"), 0) << output;
+    EXPECT_TRUE(fs::exists(data));
+}
+
 TEST_F(CommandLineTest, TheExitStatusTellsFailureFromBadUsage) {
     model.SaveAs(dataFile);
     WriteFile(folder / "cancel", "0\n");
