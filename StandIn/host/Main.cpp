@@ -92,10 +92,12 @@ void PrintElementsByLayer(const Project& project) {
 /// file that is the conversion tool's own Temp.db, which the tool replaces and then deletes.
 void SpareNamesakeInTempFolder(const fs::path& data) {
     const fs::path temp = os::ToNativePath(os::GetTempFolder());
-    std::error_code error;
+    const auto isData = [&](const fs::path& file) {
+        return os::IsSameFile(os::FromNativePath(file), os::FromNativePath(data));
+    };
     const fs::path copy = temp / data.filename();
-    if ((fs::exists(copy, error) && !fs::equivalent(copy, data, error)) ||
-        fs::equivalent(temp / "ZRKKALDUR1" / "Temp.db", data, error)) {
+    std::error_code error;
+    if ((fs::exists(copy, error) && !isData(copy)) || isData(temp / "ZRKKALDUR1" / "Temp.db")) {
         fs::create_directories(temp / "standin-host");
         SetTempFolder(temp / "standin-host");
     }

@@ -25,7 +25,7 @@ bool CopyData(const fs::path& from, const fs::path& to) {
     if (!fs::is_regular_file(from, error)) {
         return false;
     }
-    if (!fs::equivalent(from, to, error)) {
+    if (!os::IsSameFile(os::FromNativePath(from), os::FromNativePath(to))) {
         fs::remove(to);
         fs::copy_file(from, to);
     }

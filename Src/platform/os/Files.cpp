@@ -12,11 +12,6 @@ bool PathExists(const std::string& path) {
     return std::filesystem::exists(ToNativePath(path), error);
 }
 
-bool IsSameFile(const std::string& first, const std::string& second) {
-    std::error_code error;
-    return std::filesystem::equivalent(ToNativePath(first), ToNativePath(second), error);
-}
-
 bool RemoveFile(const std::string& path) {
     std::error_code error;
     std::filesystem::remove(ToNativePath(path), error);

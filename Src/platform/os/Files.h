@@ -8,9 +8,6 @@ namespace os {
 
 bool PathExists(const std::string& path);
 
-/// Whether both paths exist and lead to one file.
-bool IsSameFile(const std::string& first, const std::string& second);
-
 /// True when nothing is left at the path, also when nothing was there.
 bool RemoveFile(const std::string& path);
 

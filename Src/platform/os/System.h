@@ -71,6 +71,9 @@ std::string GetOwnModulePath();
 std::filesystem::path ToNativePath(std::string_view path);
 std::string FromNativePath(const std::filesystem::path& path);
 
+/// Whether both paths exist and lead to one file.
+bool IsSameFile(const std::string& first, const std::string& second);
+
 /// Deletes everything in the folder, and the folder itself unless `keepFolder`. A link is removed, never followed.
 /// False when there is no such folder or something is left.
 bool DeleteFolderTree(const std::string& folder, bool keepFolder);

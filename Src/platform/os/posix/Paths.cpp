@@ -47,6 +47,11 @@ std::string GetOwnModulePath() {
     return dladdr(&anchor, &module) != 0 ? FromNativePath(module.dli_fname) : std::string();
 }
 
+bool IsSameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return fs::equivalent(ToNativePath(first), ToNativePath(second), error);
+}
+
 bool DeleteFolderTree(const std::string& folder, bool keepFolder) {
     fs::path root = ToNativePath(folder);
     if (!root.has_filename()) {
