@@ -10,6 +10,14 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
                     -Wno-missing-field-initializers -Werror)
 
+# Code that differs between the systems lies in a subfolder of this name, behind a header that both share.
+if(WIN32)
+    set(SYSTEM_FOLDER win32)
+    add_compile_definitions(WIN32_LEAN_AND_MEAN UNICODE)
+else()
+    set(SYSTEM_FOLDER posix)
+endif()
+
 # The module looks for its sibling programs below the folder of the running program, so whatever loads it is built here.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(ADD_ON_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Add-Ons/ZRKKALDUR1)

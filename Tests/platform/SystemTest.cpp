@@ -1,11 +1,13 @@
 #include "system/System.h"
 #include "platform/os/Files.h"
 #include "platform/os/Unicode.h"
+#include "support/Links.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
+using support::LinkFolder;
 using support::ReadFile;
 using support::ScratchFolder;
 using support::WriteFile;
@@ -42,6 +44,34 @@ TEST(Paths, ASecondByteThatLooksLikeABackslashSeparatesNothing) {
     EXPECT_EQ(GetTempFolder(), FromNativePath(folder.Path()) + "\\表ソ x\\");
 }
 
+TEST(Files, AreFoundReadAndRemovedUnderJapaneseNames) {
+    const ScratchFolder folder;
+    const std::string bytes = "a\r\nb\x1A\n"; // text mode would change them
+    WriteFile(folder / u"表 x" / u"ソ", bytes);
+    const std::string path = FromNativePath(folder.Path()) + "\\表 x\\ソ";
+    EXPECT_TRUE(PathExists(path));
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    EXPECT_FALSE(RemoveFile(FromNativePath(folder / u"表 x"))) << "a folder that is not empty";
+    EXPECT_TRUE(RemoveFile(path));
+    EXPECT_FALSE(PathExists(path));
+    EXPECT_TRUE(RemoveFile(path)) << "nothing is there";
+}
+
+TEST(IsSameFile, KnowsAFileUnderAnyNameAndTellsItFromItsCopy) {
+    const ScratchFolder folder;
+    WriteFile(folder / u"表" / "model.db", "data");
+    WriteFile(folder / "copy" / "model.db", "data");
+    LinkFolder(folder / u"表", folder / "link");
+    fs::create_hard_link(folder / u"表" / "model.db", folder / "model.exe"); // Windows derives a mode from the name
+
+    const std::string top = FromNativePath(folder.Path());
+    for (const char* name : {"\\表\\model.db", "\\copy\\..\\表\\\\model.db", "\\link\\model.db", "\\model.exe"}) {
+        EXPECT_TRUE(IsSameFile(top + "\\表\\model.db", top + name)) << name;
+    }
+    EXPECT_FALSE(IsSameFile(top + "\\表\\model.db", top + "\\copy\\model.db"));
+    EXPECT_FALSE(IsSameFile(top + "\\missing", top + "\\missing"));
+}
+
 TEST(DeleteFolderTree, RemovesEverythingAndKeepsTheFolderOnRequest) {
     const ScratchFolder folder;
     const fs::path current = fs::current_path();
@@ -60,11 +90,12 @@ TEST(DeleteFolderTree, FollowsNoLink) {
     const ScratchFolder folder;
     WriteFile(folder / "precious" / "file", "kept");
     fs::create_directory(folder / "work");
-    fs::create_directory_symlink(folder / "precious", folder / "work" / "link");
-    fs::create_directory_symlink(folder / "precious", folder / "linked");
+    LinkFolder(folder / "precious", folder / "work" / "link");
+    LinkFolder(folder / "precious", folder / "linked");
 
-    EXPECT_TRUE(DeleteFolderTree(FromNativePath(folder / "work") + "\\", false));
-    EXPECT_TRUE(DeleteFolderTree(FromNativePath(folder / "linked") + "\\", false));
+    EXPECT_FALSE(DeleteFolderTree(FromNativePath(folder / "linked") + "\\", true));
+    EXPECT_EQ(DeleteFolderTree(FromNativePath(folder / "work") + "\\", false), support::CanRemoveLinks());
+    EXPECT_EQ(DeleteFolderTree(FromNativePath(folder / "linked") + "\\", false), support::CanRemoveLinks());
     EXPECT_EQ(ReadFile(folder / "precious" / "file"), "kept");
 }
 
@@ -75,6 +106,35 @@ TEST(UserValues, AreZeroUntilWritten) {
     EXPECT_EQ(ReadUserValue(key, "Value"), 0U);
     WriteUserValue(key, "Value", 4000000000);
     EXPECT_EQ(ReadUserValue(key, "Value"), 4000000000U);
+}
+
+TEST(Windowing, MessageBoxesReachTheOwnerAndBringBackItsAnswer) {
+    std::vector<standin::Message> shown;
+    Answer answer = Answer::Ok;
+    const standin::MainWindow window({10, 20, 1610, 920}, [&](const standin::Message& message) {
+        shown.push_back(message);
+        return answer;
+    });
+    const Rect bounds = GetWindowBounds(window.Handle());
+    EXPECT_EQ(std::tuple(bounds.left, bounds.top, bounds.right, bounds.bottom), std::tuple(10, 20, 1610, 920));
+    EXPECT_EQ(GetWindowBounds(nullptr).right, 0);
+
+    const std::pair<MessageStyle, Answer> cases[] = {
+        {MessageStyle::Information, Answer::Ok},
+        {MessageStyle::Warning, Answer::Ok},
+        {MessageStyle::Question, Answer::Yes},
+        {MessageStyle::Question, Answer::No},
+    };
+    for (const auto& [style, given] : cases) {
+        shown.clear();
+        answer = given;
+        EXPECT_EQ(ShowMessageBox(window.Handle(), "表\r\n\nソ", "連携", style), given);
+        PumpMessages();
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0].text, standin::FromAnsi("表\r\n\nソ"));
+        EXPECT_EQ(shown[0].caption, standin::FromAnsi("連携"));
+        EXPECT_EQ(shown[0].style, style);
+    }
 }
 
 TEST(RunProgram, HandsOverTheParametersUntouchedAndWaits) {

@@ -1,5 +1,7 @@
 #include "support/ScratchFolder.h"
 
+#include "platform/os/System.h"
+
 #include <random>
 
 namespace fs = std::filesystem;
@@ -16,8 +18,8 @@ ScratchFolder::ScratchFolder() {
 }
 
 ScratchFolder::~ScratchFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
+    // Not remove_all: mingw's follows links, and never ends when it meets something that it cannot remove.
+    os::DeleteFolderTree(os::FromNativePath(path_), /*keepFolder=*/false);
 }
 
 } // namespace support

@@ -47,6 +47,8 @@ TEST(Text, TheHostsLocaleChangesNoNumberAndIsLeftAlone) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     EXPECT_EQ(Format("%.1f", 1.5), "1.5");
+    EXPECT_EQ(Format("%s,%d%%,%*.*f,%c,%g,%f,", "1,5", -2, 6, 2, 0.25, '7', 1.5e-7, 350.0),
+              "1,5,-2%,  0.25,7,1.5e-07,350.000000,");
     EXPECT_EQ(ParseNumber("1.5"), 1.5);
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     std::setlocale(LC_NUMERIC, "C");
