@@ -3,6 +3,7 @@
 #include "platform/os/Unicode.h"
 #include "system/Files.h"
 
+#include <bit>
 #include <system_error>
 
 #include <windows.h>
@@ -44,7 +45,7 @@ Message ReadMessageBox(HWND box) {
     constexpr int kTextItem = 0xFFFF;
     const HWND iconItem = FindWindowExW(box, nullptr, L"Static", nullptr); // it comes before the text
     const bool warns =
-        reinterpret_cast<HICON>(SendMessageW(iconItem, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_WARNING);
+        std::bit_cast<HICON>(SendMessageW(iconItem, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_WARNING);
     const bool asks = GetDlgItem(box, IDYES) != nullptr;
     using enum os::MessageStyle;
     return {ReadText(GetDlgItem(box, kTextItem)), ReadText(box), asks ? Question : warns ? Warning : Information};
@@ -53,7 +54,7 @@ Message ReadMessageBox(HWND box) {
 /// Answers a message box of a main window at the moment when it comes up.
 LRESULT CALLBACK WatchWindows(int event, WPARAM subject, LPARAM details) noexcept {
     if (event == HCBT_ACTIVATE) {
-        const auto box = reinterpret_cast<HWND>(subject);
+        const auto box = std::bit_cast<HWND>(subject);
         auto* answerer = static_cast<Answerer*>(GetPropW(GetWindow(box, GW_OWNER), kAnswerer));
         if (answerer != nullptr && GetPropW(box, kAnswered) == nullptr) {
             SetPropW(box, kAnswered, answerer);
@@ -126,7 +127,8 @@ struct MainWindow::Native {
 };
 
 MainWindow::MainWindow(const os::Rect& bounds, std::function<os::Answer(const Message&)> answer)
-    : native_(std::make_unique<Native>(std::move(answer))) {
+    : native_(std::make_unique<Native>()) {
+    native_->answerer = std::move(answer);
     native_->window.reset(CreateWindowExW(0, L"Static", L"standin-host", WS_POPUP, bounds.left, bounds.top,
                                           bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr,
                                           nullptr, nullptr));
