@@ -145,7 +145,7 @@ void MapMainBar(const Row& row, DetailMainBarRecord& bar) {
 void MapSubHoopStp(const Row& row, DetailSubHoopStpRecord& group) {
     row.Read({
         {1, group.id},
-        {2, group.stored.setCount1},
+        {2, group.setCount1},
         {3, group.stored.text3},
         {4, group.stored.setCount2},
         {5, group.stored.value5},
@@ -257,8 +257,8 @@ void FillSubHoopStp(const DetailPoints& points, DetailSubHoopStpRecord& group) {
     stored.startPoints2 = points.Of(group.id, Parent("ST_XYZ2"));
     stored.endPoints2 = points.Of(group.id, Parent("ED_XYZ2"));
     stored.infoPoints2 = points.Of(group.id, Parent("Info_XYZ2"));
-    stored.setCount1 =
-        std::max({stored.setCount1, group.startPoints.Count(), group.endPoints.Count(), group.infoPoints.Count()});
+    group.setCount1 =
+        std::max({group.setCount1, group.startPoints.Count(), group.endPoints.Count(), group.infoPoints.Count()});
     stored.setCount2 = std::max(
         {stored.setCount2, stored.startPoints2.Count(), stored.endPoints2.Count(), stored.infoPoints2.Count()});
 }

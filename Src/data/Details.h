@@ -87,9 +87,9 @@ struct DetailSubHoopStpRecord {
     std::int32_t id = 0;
     Table<Point3D> startPoints;
     Table<Point3D> endPoints;
-    Table<Point3D> infoPoints; ///< y is the bar's diameter
+    Table<Point3D> infoPoints;  ///< y is the bar's diameter
+    std::int32_t setCount1 = 0; ///< the row's count, raised to the longest of the three lists
     struct {
-        std::int32_t setCount1 = 0; ///< the row's count, raised to the longest of the three lists
         std::string text3;
         std::int32_t setCount2 = 0; ///< the same for a second set of lists
         Table<Point3D> startPoints2;

@@ -85,7 +85,7 @@ bool EditParameters(const HostParameterOwner& owner, const NamedValues& rows, Ho
         return false;
     }
     for (const NamedValue& row : rows) {
-        if (Failed(ChangeLibPartParameter(row))) {
+        if (Failed(ChangeLibPartParameter(row)) && !row.dispensable) {
             return false;
         }
     }

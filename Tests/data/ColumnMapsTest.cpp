@@ -473,7 +473,7 @@ TEST_F(ColumnMapsTest, StoredColumnsOfMembersAndDetails) {
     EXPECT_EQ(Sources(b.barSeries, b.value6, b.value10, b.value11, b.value12, b.ints13To14, b.value19),
               "t2 r6 r10 i11 r12 i13 i14 i19");
     const auto& s = detail.subHoopStps[1].stored;
-    EXPECT_EQ(Sources(s.setCount1, s.text3, s.setCount2, s.value5), From(2, "itii"));
+    EXPECT_EQ(Sources(detail.subHoopStps[1].setCount1, s.text3, s.setCount2, s.value5), From(2, "itii"));
     const DetailKisoKuiSubRecord& k = detail.kisoKuiSubs[1];
     EXPECT_EQ(Sources(k.ints2To3, k.blocks[1].ints3To5), "i2 i3 i3 i4 i5");
 }

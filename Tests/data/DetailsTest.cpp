@@ -169,7 +169,7 @@ TEST_F(DetailsTest, HoopSolidsAndTheSecondSetOfStraightBarsFindTheirPoints) {
     const auto& second = detail.subHoopStps[1].stored;
     EXPECT_EQ((std::vector{Xs(second.startPoints2), Xs(second.endPoints2), Xs(second.infoPoints2)}),
               (std::vector<std::vector<double>>{{31}, {32, 34}, {33}}));
-    EXPECT_EQ((std::array{second.setCount1, second.setCount2}), (std::array{1, 2}));
+    EXPECT_EQ((std::array{detail.subHoopStps[1].setCount1, second.setCount2}), (std::array{1, 2}));
 }
 
 TEST_F(DetailsTest, AMissingTableEmptiesOnlyItsOwnListsAndNothingOutlivesTheNextRead) {
