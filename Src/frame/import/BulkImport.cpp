@@ -14,6 +14,7 @@
 #include "frame/project/Stories.h"
 #include "platform/host/Operations.h"
 #include "platform/os/Clock.h"
+#include "rebar/Stage.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Text.h"
 
@@ -48,13 +49,26 @@ HostStatus CreateProfileCommand() {
     return ToStatus(CreateMembers(BuildPass::Profiles));
 }
 
+bool CreateRebar() {
+    using Kind = rebar::RebarStageKind;
+    const auto runPass = [](bool wanted, Kind kind, const std::vector<ProgressStep>& steps) {
+        return !wanted || RunStage(steps, [kind] { return rebar::PlaceRebarOfMemberClass(kind); });
+    };
+    const ConversionSettings& settings = gConversionSettings;
+    return runPass(settings.columnRebar, Kind::Columns, {ProgressStep::ColumnRebar}) &&
+           runPass(settings.girderRebar, Kind::Girders, {ProgressStep::GirderRebar}) &&
+           runPass(settings.foundationPileRebar, Kind::FoundationsAndPiles,
+                   {ProgressStep::FoundationRebar, ProgressStep::PileRebar}) &&
+           runPass(settings.smallBeamRebar, Kind::SmallBeams, {ProgressStep::SmallBeamRebar});
+}
+
 HostStatus CreateElementCommand() {
     if (gConversionSettings.createGrids) {
         UpdateProgress(ProgressStep::CreateGrids, 0, 100);
         CreateGrids();
         UpdateProgress(ProgressStep::CreateGrids, 100, 100);
     }
-    return ToStatus(CreateMembers(BuildPass::Elements));
+    return ToStatus(CreateMembers(BuildPass::Elements) && (!gConversionSettings.createRebar || CreateRebar()));
 }
 
 /// Every other field of the project information is blanked.
