@@ -2,6 +2,7 @@
 
 #include "sample/BuildingBars.h"
 #include "sample/BuildingConcrete.h"
+#include "sample/BuildingGate.h"
 #include "sample/Materials.h"
 
 namespace sample {
@@ -28,6 +29,7 @@ Model MakeSampleBuilding(const BuildingSize& size) {
     WriteMaterials(model);
     WriteStandards(model);
     WriteBuildingBars(model, frame, WriteBuildingConcrete(model, frame));
+    WriteBuildingGate(model, frame);
     return model;
 }
 

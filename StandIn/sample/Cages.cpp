@@ -74,6 +74,36 @@ MainBar ColumnBar(const RcColumn& column, const Line& axis, const ColumnEnds& en
     return bar;
 }
 
+/// Gives a round column's bar, whose `line` ends under the panel, one of the four pairs of anchorages.
+void AnchorInTurn(MainBar& bar, int turn, Point3 inwards, double panelReach) {
+    const Point3 head = bar.line.end;
+    const Point3 foot = bar.line.start;
+    const Point3 up = kUp * panelReach;
+    const Point3 down = kUp * (-kHookTail * bar.size);
+    bar.atEnd = Hook(head, up, inwards, bar.size, -90);
+    switch (turn % 4) {
+    case 0:
+        bar.atStart = Hook(foot, down, inwards, bar.size, 90);
+        break;
+    case 1:
+        bar.atStart = Straight(foot, down, true);
+        bar.atEnd = Straight(head, up, true);
+        break;
+    case 2: // a tail alone, and a bend without one
+        bar.atStart.pieces = {{.points = {foot, foot}}, {.points = {foot, foot + down}}};
+        bar.atEnd.pieces.pop_back();
+        break;
+    default: { // up, across and back down
+        const Point3 across = inwards * (2 * kBendRadius * bar.size);
+        bar.atEnd.pieces = {
+            {.points = {head, head + up}},
+            {.points = {head + up, head + up + across}},
+            {.points = {head + up + across, head + up + across + down}},
+        };
+    }
+    }
+}
+
 /// `side` is 1 for the top layer and -1 for the bottom one.
 Anchorage BeamAnchorage(const RcBeam& beam, const MainBar& bar, bool atStart, double side) {
     const double inset = atStart ? beam.startInset : beam.endInset;
@@ -109,7 +139,8 @@ std::vector<TieGroup> Stirrups(const RcBeam& beam, const Line& top) {
 }
 
 /// The bars of one direction of a mat: `along` and `across` reach from its centre to its edges.
-void AddMatBars(Detail& detail, const Bars& bars, Point3 centre, Point3 along, Point3 across, Point3 legDirection) {
+void AddMatBars(Detail& detail, const Bars& bars, Point3 centre, Point3 along, Point3 across, Point3 legDirection,
+                bool hooked) {
     const double radius = kBendRadius * bars.size;
     for (int index = 0; index < bars.count; ++index) {
         const Point3 middle = centre + across * Spread(index, bars.count);
@@ -118,6 +149,11 @@ void AddMatBars(Detail& detail, const Bars& bars, Point3 centre, Point3 along, P
         for (const Line& outwards : {Line{line.end, line.start}, line}) {
             const auto leg = BendAndTail(outwards.end, outwards.Direction(), legDirection, bars.size, 90);
             bar.pieces.insert(bar.pieces.end(), leg.begin(), leg.end());
+            if (hooked) {
+                const auto hook =
+                    BendAndTail(leg.back().points.back(), legDirection, outwards.Direction() * -1, bars.size, 90);
+                bar.pieces.insert(bar.pieces.end(), hook.begin(), hook.end());
+            }
         }
         detail.groundBars.push_back(bar);
     }
@@ -144,6 +180,41 @@ Detail MakeColumnDetail(const Frame& frame, const RcColumn& column, const Column
         for (const Point2 place : {Point2{step, -1}, Point2{1, step}, Point2{-step, 1}, Point2{-1, -step}}) {
             detail.mainBars.push_back(ColumnBar(column, axis, ends, place));
         }
+    }
+    return detail;
+}
+
+Detail MakeRoundColumnDetail(const Frame& frame, const RcColumn& column, double panelDepth) {
+    constexpr int kBarCount = 8;
+    const ColumnSection& section = column.section;
+    const Line axis = column.Axis(frame);
+    const Line shaft = axis.Shortened(0, panelDepth);
+    // Two points at the bottom of the stretch and two at its top.
+    const auto hoops = [&](const Line& stretch, const Ties& ties) {
+        const Point3 radius = {(section.sizeY - ties.size) / 2 - kCover, 0, 0};
+        return TieGroup{
+            .corners = {stretch.start - radius, stretch.start + radius, stretch.end + radius, stretch.end - radius},
+            .size = ties.size,
+            .pitch = ties.pitch,
+        };
+    };
+    Detail detail = {
+        .memberClass = DetailClass::OtherColumn,
+        .start = column.foot,
+        .end = column.foot,
+        .axis = axis,
+        .size = {section.sizeX, section.sizeY},
+        .round = true,
+        .ties = {hoops(shaft, section.hoops)},
+        .panelHoops = {hoops({shaft.end, axis.end}, section.panelHoops)},
+    };
+    const int size = section.barsPerFace.size;
+    const double inset = kCover + section.hoops.size + size / 2.0;
+    for (int index = 0; index < kBarCount; ++index) {
+        const Point3 outwards = Turned({1, 0}, 360.0 * index / kBarCount);
+        MainBar bar = {.line = shaft.Moved(outwards * (section.sizeY / 2 - inset)), .size = size};
+        AnchorInTurn(bar, index, outwards * -1, panelDepth - inset);
+        detail.mainBars.push_back(bar);
     }
     return detail;
 }
@@ -195,15 +266,15 @@ Detail MakeFootingDetail(const Frame& frame, const Foundation& foundation) {
         .size = {section.sizeX, section.sizeY},
         .cover = kGroundCover,
     };
-    const auto addMat = [&](const Bars& bars, Point3 face, Point3 inwards) {
+    const auto addMat = [&](const Bars& bars, Point3 face, Point3 inwards, bool hooked) {
         const double inset = kGroundCover + bars.size / 2.0;
         const Point3 x = {section.sizeX / 2 - inset, 0, 0};
         const Point3 y = {0, section.sizeY / 2 - inset, 0};
-        AddMatBars(detail, bars, face + inwards * inset, x, y, inwards);
-        AddMatBars(detail, bars, face + inwards * (inset + bars.size), y, x, inwards);
+        AddMatBars(detail, bars, face + inwards * inset, x, y, inwards, hooked);
+        AddMatBars(detail, bars, face + inwards * (inset + bars.size), y, x, inwards, hooked);
     };
-    addMat(section.bottomBars, detail.axis.start + kUp * section.pileEmbedment, kUp);
-    addMat(section.topBars, detail.axis.end, kUp * -1);
+    addMat(section.bottomBars, detail.axis.start + kUp * section.pileEmbedment, kUp, true);
+    addMat(section.topBars, detail.axis.end, kUp * -1, false);
     return detail;
 }
 

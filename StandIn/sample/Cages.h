@@ -16,11 +16,15 @@ struct ColumnEnds {
 
 Detail MakeColumnDetail(const Frame& frame, const RcColumn& column, const ColumnEnds& ends = {});
 
+/// The section's `sizeY` is the diameter. The bars take turns at every way in which a column's bar can end.
+Detail MakeRoundColumnDetail(const Frame& frame, const RcColumn& column, double panelDepth);
+
 /// Three stirrup zones, the outer ones a quarter of the length each. Where an end has a connection the main bars run
 /// on to the node; elsewhere a girder's end in hooks and a small beam's in plates.
 Detail MakeBeamDetail(const Frame& frame, const RcBeam& beam);
 
-/// A mat at the bottom and one at the top, each bar bent towards the other mat at both ends.
+/// A mat at the bottom and one at the top, each bar bent towards the other mat at both ends. Those at the bottom
+/// end in hooks.
 Detail MakeFootingDetail(const Frame& frame, const Foundation& foundation);
 
 Detail MakePileDetail(const Frame& frame, const Foundation& foundation, const PileSection& section);

@@ -42,7 +42,7 @@ int WriteFoundationMember(Model& model, const Frame& frame, const Foundation& fo
 } // namespace
 
 Line RcColumn::Axis(const Frame& frame) const {
-    return {frame.Position(foot), frame.Position({foot.x, foot.y, foot.level + 1})};
+    return Line{frame.Position(foot), frame.Position({foot.x, foot.y, foot.level + 1})}.Moved(offset);
 }
 
 Line RcBeam::Axis(const Frame& frame) const {

@@ -14,6 +14,7 @@ struct RcColumn {
     Stored<ColumnSection> section;
     Node foot;
     double rotation = 0;
+    Point3 offset; ///< of the whole column from its nodes
     std::string guid;
     Cells more;
 

@@ -124,7 +124,7 @@ void WriteDetail(Model& model, const Detail& detail) {
         {8, detail.end.y},
         {10, detail.axis.start},
         {13, detail.axis.end},
-        {26, 0}, // rectangular
+        {26, detail.round ? 1 : 0},
         {27, detail.size.x},
         {28, detail.size.y},
         {33, detail.cover},

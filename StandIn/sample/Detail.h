@@ -60,6 +60,7 @@ struct Detail {
     Node end;
     Line axis;
     Point2 size; ///< the section's width and depth
+    bool round = false;
     int cover = kCover;
     std::vector<TieGroup> ties;
     std::vector<TieGroup> panelHoops;
@@ -69,7 +70,7 @@ struct Detail {
     Cells more;
 };
 
-/// The details of girders and of small beams must be written in the order of their members.
+/// The details of beams that share their grid lines must be written in the order of their members.
 void WriteDetail(Model& model, const Detail& detail);
 
 } // namespace sample
