@@ -4,6 +4,11 @@
 #include "frame/context/Progress.h"
 #include "frame/context/Tally.h"
 #include "frame/project/Stories.h"
+#include "steel/Braces.h"
+#include "steel/Columns.h"
+#include "steel/Girders.h"
+#include "steel/Posts.h"
+#include "steel/SmallBeams.h"
 
 #include <algorithm>
 
@@ -30,6 +35,11 @@ const std::vector<Builder> kBuilders = {
     // Concrete
 
     // Steel
+    {MemberKind::SteelColumn, &Settings::includeColumns, ProgressStep::Columns, nullptr, steel::BuildSteelColumn},
+    {MemberKind::SteelGirder, &Settings::includeGirders, ProgressStep::Girders, nullptr, steel::BuildSteelGirder},
+    {MemberKind::SteelBeam, &Settings::includeSmallBeams, ProgressStep::SmallBeams, nullptr, steel::BuildSteelBeam},
+    {MemberKind::Brace, &Settings::includeBraces, ProgressStep::Braces, nullptr, steel::BuildBrace},
+    {MemberKind::SteelPost, &Settings::includePosts, ProgressStep::Posts, nullptr, steel::BuildSteelPost},
 };
 
 const Builder* FindBuilder(MemberKind kind, BuildPass pass) {
