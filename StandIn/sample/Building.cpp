@@ -3,6 +3,7 @@
 #include "sample/BuildingBars.h"
 #include "sample/BuildingConcrete.h"
 #include "sample/BuildingGate.h"
+#include "sample/BuildingSteel.h"
 #include "sample/Materials.h"
 
 namespace sample {
@@ -30,6 +31,7 @@ Model MakeSampleBuilding(const BuildingSize& size) {
     WriteStandards(model);
     WriteBuildingBars(model, frame, WriteBuildingConcrete(model, frame));
     WriteBuildingGate(model, frame);
+    WriteBuildingSteel(model, frame);
     return model;
 }
 
