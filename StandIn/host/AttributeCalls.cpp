@@ -15,7 +15,7 @@ Attribute MakeAttribute(const HostAttributeRecord& record, const HostAttributeDe
     Require(!record.name.empty() && record.name.size() <= kMaxAttributeNameBytes, "the name is empty or too long");
     if (details.profileImage) {
         for (const HatchObject& hatch : details.profileImage->hatches) {
-            Require(!SplitContours(hatch.coordinates, hatch.contourEnds).empty(), "a hatch has no contour");
+            Require(!SplitHatch(hatch).empty(), "a hatch has no contour");
             Require(hatch.arcAngles.empty() || hatch.arcAngles.size() == hatch.coordinates.size(),
                     "the arcs do not go with the coordinates");
         }

@@ -42,7 +42,8 @@ std::array<std::int32_t, 3> MeasureLists(HostElementType type, const HostElement
 
 } // namespace
 
-std::vector<Contour> SplitContours(const Contour& coordinates, const std::vector<std::int32_t>& contourEnds) {
+std::vector<Contour> SplitContours(const Contour& coordinates, const std::vector<std::int32_t>& contourEnds,
+                                   std::int32_t fewestVertices) {
     for (const Geometry::Point2& point : coordinates) {
         Require(std::isfinite(point.x) && std::isfinite(point.y), "a coordinate is not finite");
     }
@@ -50,10 +51,15 @@ std::vector<Contour> SplitContours(const Contour& coordinates, const std::vector
     for (std::size_t k = 1; k < contourEnds.size(); ++k) {
         const std::int32_t first = contourEnds[k - 1] + 1;
         const std::int32_t closing = contourEnds[k];
-        Require(first >= 1 && closing >= first + 3 && closing < Size(coordinates), "a contour is malformed");
+        Require(first >= 1 && closing >= first + fewestVertices && closing < Size(coordinates),
+                "a contour is malformed");
         contours.emplace_back(coordinates.begin() + first, coordinates.begin() + closing + 1);
     }
     return contours;
+}
+
+std::vector<Contour> SplitHatch(const HatchObject& hatch) {
+    return SplitContours(hatch.coordinates, hatch.contourEnds, hatch.arcAngles.empty() ? 3 : 2);
 }
 
 HostPolygon JoinContours(const std::vector<Contour>& contours) {

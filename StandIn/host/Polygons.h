@@ -8,7 +8,11 @@ namespace standin {
 using Contour = std::vector<Geometry::Point2>;
 
 /// Each contour with its closing slot. Refuses ends that do not fit the coordinates, and numbers that are not finite.
-std::vector<Contour> SplitContours(const Contour& coordinates, const std::vector<std::int32_t>& contourEnds);
+std::vector<Contour> SplitContours(const Contour& coordinates, const std::vector<std::int32_t>& contourEnds,
+                                   std::int32_t fewestVertices = 3);
+
+/// Likewise. Two vertices are enough where arcs join them.
+std::vector<Contour> SplitHatch(const host::HatchObject& hatch);
 
 /// The contours are given with their closing slots.
 host::HostPolygon JoinContours(const std::vector<Contour>& contours);

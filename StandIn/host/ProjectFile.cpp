@@ -21,7 +21,7 @@ Json HatchToJson(HatchObject hatch) {
     Json json = FieldsToJson(ListFields(hatch));
     json["contours"] = Json::array();
     Contour closingSlots;
-    for (Contour contour : SplitContours(hatch.coordinates, hatch.contourEnds)) {
+    for (Contour contour : SplitHatch(hatch)) {
         closingSlots.push_back(contour.back());
         contour.pop_back();
         json["contours"].push_back(ContourToJson(contour));
