@@ -188,7 +188,7 @@ NamedValues ListParameters(const Girder& girder) {
         parameters.emplace_back("Rlen", Metres(section.steel.end.haunchLength));
     }
 
-    // The data measures an eccentricity along the model's axes, the library part to the girder's own left.
+    // For a girder along Y, the data and the library part measure an eccentricity to opposite sides.
     const bool runsAlongY = placement.start.gridX == placement.end.gridX || placement.start.gridY < placement.end.gridY;
     const double side = runsAlongY ? -1 : 1;
     const EndGaps gaps = GetObjectGaps(girder.beam);
