@@ -5,7 +5,6 @@
 #include "steel/BeamSteps.h"
 #include "steel/GirderEnds.h"
 #include "steel/JointProperties.h"
-#include "steel/profiles/Registry.h"
 #include "toolkit/Ifc.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Properties.h"
@@ -123,19 +122,8 @@ void FinishGirder(const API_Guid& element, const Girder& girder, const GirderJoi
 
 // As a host beam
 
-bool BuildHostBeam(const Girder& girder, BuildPass pass) {
-    const BeamSectionRecord& section = girder.beam.section;
-    const SteelShape shape = ChooseShape(GetSidedShape(section.steel.center, girder.placement));
-    const MemberProfile profile = MakeBeamProfile(section, shape, Orientation::Upright);
-    if (pass == BuildPass::Profiles) {
-        CreateSteelMemberProfile(profile);
-        return true;
-    }
-    const auto index = FindSteelMemberProfile(profile);
-    if (!index) {
-        return false;
-    }
-    const auto element = CreateProfiledBeam(girder.beam, *index, gConversionSettings.steelEndGap);
+bool BuildHostBeam(const Girder& girder, std::int32_t profile) {
+    const auto element = CreateProfiledBeam(girder.beam, profile, gConversionSettings.steelEndGap);
     if (!element) {
         return SkipMember();
     }
@@ -262,7 +250,12 @@ bool BuildSteelGirder(std::int32_t memberNumber, BuildPass pass) {
         .joint = SelectGirderJointSection(section.jointName) ? &gCurrentGirderJointSection : nullptr,
         .jointLengths = ComputeSteelGirderJointLengths(member, placement),
     };
-    return HasOneSection(section) ? BuildHostBeam(girder, pass) : BuildObject(girder);
+    if (!HasOneSection(section)) {
+        return BuildObject(girder);
+    }
+    const SteelShape shape = ChooseShape(GetSidedShape(section.steel.center, placement));
+    return BuildWithProfile(MakeBeamProfile(section, shape, Orientation::Upright), pass,
+                            [&](std::int32_t profile) { return BuildHostBeam(girder, profile); });
 }
 
 } // namespace steel

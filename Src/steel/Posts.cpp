@@ -6,7 +6,6 @@
 #include "steel/ColumnParts.h"
 #include "steel/ColumnProperties.h"
 #include "steel/SteelSteps.h"
-#include "steel/profiles/Registry.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Text.h"
 
@@ -27,18 +26,7 @@ struct Post {
     Segment3D axis;                     ///< from the bottom up, less the gaps
 };
 
-bool BuildHostColumn(const Post& post, BuildPass pass) {
-    // A post has no offsets, so its T points up or to the right.
-    const SteelShape shape = SelectSteelColumnPart(post.section, ColumnEnd::Top, {});
-    const MemberProfile profile = MakeColumnProfile(post.section.steel.top, shape);
-    if (pass == BuildPass::Profiles) {
-        CreateSteelMemberProfile(profile);
-        return true;
-    }
-    const auto index = FindSteelMemberProfile(profile);
-    if (!index) {
-        return false;
-    }
+bool BuildHostColumn(const Post& post, SteelShape shape, std::int32_t profile) {
     const auto element = CreateHostColumn({
         .layer = kLayer,
         .elementId = post.label,
@@ -46,7 +34,7 @@ bool BuildHostColumn(const Post& post, BuildPass pass) {
         .origin = post.axis.start.Plan(),
         .axis = post.axis,
         .rotation = post.placement.rotation,
-        .section = {.profile = *index},
+        .section = {.profile = profile},
         .topStory = post.placement.end.story + 1,
         .linkToTopStory = false,
     });
@@ -145,7 +133,10 @@ bool BuildSteelPost(std::int32_t memberNumber, BuildPass pass) {
     if (const auto part = ChoosePart(steel)) {
         return pass == BuildPass::Profiles || BuildObject(post, *part);
     }
-    return BuildHostColumn(post, pass);
+    // A post has no offsets, so its T points up or to the right.
+    const SteelShape shape = SelectSteelColumnPart(section, ColumnEnd::Top, {});
+    return BuildWithProfile(MakeColumnProfile(steel, shape), pass,
+                            [&](std::int32_t profile) { return BuildHostColumn(post, shape, profile); });
 }
 
 } // namespace steel

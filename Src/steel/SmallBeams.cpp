@@ -5,7 +5,6 @@
 #include "data/Standards.h"
 #include "steel/BeamSteps.h"
 #include "steel/JointProperties.h"
-#include "steel/profiles/Registry.h"
 #include "toolkit/Ifc.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Text.h"
@@ -89,21 +88,10 @@ void WriteIdentity(const API_Guid& element, const SteelBeam& beam) {
     WriteIfcText(element, "guid", TrimField(beam.placement.guid));
 }
 
-bool BuildHostBeam(const SteelBeam& beam, Orientation orientation, const BeamJointSectionRecord* joint,
-                   BuildPass pass) {
-    const SteelShape shape = GetShapeType(beam.section.steel.center.shape).shape;
-    const MemberProfile profile = MakeBeamProfile(beam.section, shape, orientation);
-    if (pass == BuildPass::Profiles) {
-        CreateSteelMemberProfile(profile);
-        return true;
-    }
-    const auto index = FindSteelMemberProfile(profile);
-    if (!index) {
-        return false;
-    }
+bool BuildHostBeam(const SteelBeam& beam, const BeamJointSectionRecord* joint, std::int32_t profile) {
     // The solids already stop short by the building's standard gap.
     const auto element =
-        CreateProfiledBeam(beam, *index, gConversionSettings.steelEndGap - gBuildingStandards.kutaiPinAki);
+        CreateProfiledBeam(beam, profile, gConversionSettings.steelEndGap - gBuildingStandards.kutaiPinAki);
     if (!element) {
         return SkipMember();
     }
@@ -192,10 +180,12 @@ bool BuildSteelBeam(std::int32_t memberNumber, BuildPass pass) {
     }
     const SteelBeam beam = {"ZRK-S小梁", member.label, placement, section, axis, kind->cantilever};
     const auto* joint = SelectBeamJointSection(section.jointName) ? &gCurrentBeamJointSection : nullptr;
-    if (HasOneSection(section)) {
-        return BuildHostBeam(beam, GetOrientation(placement.axisRotation), joint, pass);
+    if (!HasOneSection(section)) {
+        return pass == BuildPass::Profiles || BuildObject(beam, joint);
     }
-    return pass == BuildPass::Profiles || BuildObject(beam, joint);
+    const SteelShape shape = GetShapeType(section.steel.center.shape).shape;
+    return BuildWithProfile(MakeBeamProfile(section, shape, GetOrientation(placement.axisRotation)), pass,
+                            [&](std::int32_t profile) { return BuildHostBeam(beam, joint, profile); });
 }
 
 } // namespace steel

@@ -1,6 +1,7 @@
 #include "steel/SteelSteps.h"
 
 #include "frame/project/Stories.h"
+#include "steel/profiles/Registry.h"
 #include "toolkit/Numbers.h"
 
 #include <numeric>
@@ -29,6 +30,15 @@ bool EnterStory(std::int32_t story, BuildPass pass) {
 
 bool SkipInPass(BuildPass pass) {
     return pass == BuildPass::Profiles || SkipMember();
+}
+
+bool BuildWithProfile(const MemberProfile& profile, BuildPass pass, const std::function<bool(std::int32_t)>& build) {
+    if (pass == BuildPass::Profiles) {
+        CreateSteelMemberProfile(profile);
+        return true;
+    }
+    const auto index = FindSteelMemberProfile(profile);
+    return index && build(*index);
 }
 
 bool IsBeamAxis(const Segment3D& axis) {

@@ -9,6 +9,8 @@
 #include "frame/project/MemberSteps.h"
 #include "steel/profiles/Shapes.h"
 
+#include <functional>
+
 namespace steel {
 
 /// Makes the story current in the element pass; false when the host refuses. Throws like `RequireStory` in both passes.
@@ -16,6 +18,11 @@ bool EnterStory(std::int32_t story, project::BuildPass pass);
 
 /// `SkipMember`, but counting in the element pass only.
 bool SkipInPass(project::BuildPass pass);
+
+/// The profile pass registers the profile. The element pass gives what `build` gives for the profile's index, or false
+/// when it was not registered.
+bool BuildWithProfile(const MemberProfile& profile, project::BuildPass pass,
+                      const std::function<bool(std::int32_t)>& build);
 
 // The host takes a beam by its plan and a column by its height: without that there is no element, however long the
 // axis may be. Neither accepts an axis that is not finite.
