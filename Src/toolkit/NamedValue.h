@@ -41,6 +41,13 @@ struct NamedValue {
 
 using NamedValues = std::vector<NamedValue>;
 
+inline NamedValues MakeDispensable(NamedValues parameters) {
+    for (NamedValue& parameter : parameters) {
+        parameter.dispensable = true;
+    }
+    return parameters;
+}
+
 inline void Append(NamedValues& list, NamedValues rows) {
     list.insert(list.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }

@@ -1,8 +1,10 @@
 #include "sample/Building.h"
 
+#include "sample/BuildingAnnex.h"
 #include "sample/BuildingBars.h"
 #include "sample/BuildingConcrete.h"
 #include "sample/BuildingGate.h"
+#include "sample/BuildingPanels.h"
 #include "sample/BuildingSteel.h"
 #include "sample/Materials.h"
 
@@ -29,7 +31,10 @@ Model MakeSampleBuilding(const BuildingSize& size) {
     WriteFrame(model, frame);
     WriteMaterials(model);
     WriteStandards(model);
-    WriteBuildingBars(model, frame, WriteBuildingConcrete(model, frame));
+    const ConcreteFrame concrete = WriteBuildingConcrete(model, frame);
+    WriteBuildingBars(model, frame, concrete);
+    WriteBuildingPanels(model, frame, concrete);
+    WriteBuildingAnnex(model, frame);
     WriteBuildingGate(model, frame);
     WriteBuildingSteel(model, frame);
     return model;

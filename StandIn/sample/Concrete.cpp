@@ -46,7 +46,7 @@ Line RcColumn::Axis(const Frame& frame) const {
 }
 
 Line RcBeam::Axis(const Frame& frame) const {
-    return Line{frame.Position(start), frame.Position(end)}.Moved(offset).Shortened(startInset, endInset);
+    return Line{frame.Position(start), frame.Position(end) + endOffset}.Moved(offset).Shortened(startInset, endInset);
 }
 
 int RcBeam::Cover() const {
@@ -98,6 +98,7 @@ int WriteRcBeam(Model& model, const Frame& frame, const RcBeam& beam) {
         .more = beam.more,
     };
     const Line axis = beam.Axis(frame);
+    const Solid box = {BeamBox(axis, beam.section.width, beam.section.depth)};
     const Member member = {
         .kind = isGirder ? kRcGirder : kRcBeam,
         .label = beam.section.name,
@@ -107,7 +108,7 @@ int WriteRcBeam(Model& model, const Frame& frame, const RcBeam& beam) {
         .sectionIndex = beam.section.index,
         .start = axis.start,
         .end = axis.end,
-        .solids = {{BeamBox(axis, beam.section.width, beam.section.depth)}},
+        .solids = beam.solids.empty() ? std::vector{box} : beam.solids,
         .connections = beam.connections,
     };
     return WriteMember(model, member);

@@ -31,6 +31,8 @@ struct RcBeam {
     Point3 offset;         ///< of the whole beam from its nodes
     double startInset = 0; ///< from the node to the face of the support
     double endInset = 0;
+    Point3 endOffset;          ///< of its end alone, which slopes it or makes it project
+    std::vector<Solid> solids; ///< when it is not one box
     std::vector<Connection> connections;
     std::string guid;
     Cells more;

@@ -1,14 +1,14 @@
 #include "sample/Placements.h"
 
 namespace sample {
-namespace {
 
-/// The id differs from the row's number, so that a reader cannot get away with confusing them.
 int InsertWithId(Model& model, const std::string& table, const Cells& cells) {
     const int id = 100 + model.NextNumber(table);
     model.Insert(table, Cells{{0, id}} + cells);
     return id;
 }
+
+namespace {
 
 Cells Fill(int firstColumn, int lastColumn, double value) {
     Cells cells;

@@ -40,6 +40,9 @@ struct FoundationPlacement {
 /// A GUID text that stays the same when the building around it changes, such as "column-2-1-3" for X2, Y1, level 3.
 std::string MakeGuid(const std::string& what, const Node& node);
 
+/// Gives the id, which differs from the row's number so that a reader cannot get away with confusing them.
+int InsertWithId(Model& model, const std::string& table, const Cells& cells);
+
 int WriteColumnPlacement(Model& model, const Frame& frame, const ColumnPlacement& placement);
 int WriteGirderPlacement(Model& model, const Frame& frame, const BeamPlacement& placement);
 int WriteBeamPlacement(Model& model, const Frame& frame, const BeamPlacement& placement);

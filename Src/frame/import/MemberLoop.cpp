@@ -1,5 +1,6 @@
 #include "frame/import/MemberLoop.h"
 
+#include "concrete/Builders.h"
 #include "data/Members.h"
 #include "frame/context/Progress.h"
 #include "frame/context/Tally.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 
+using namespace concrete;
 using namespace context;
 using namespace data;
 using namespace project;
@@ -33,6 +35,16 @@ using Settings = ConversionSettings;
 /// Wall openings are not here: they are built with their wall.
 const std::vector<Builder> kBuilders = {
     // Concrete
+    {MemberKind::Foundation, &Settings::includeFoundations, ProgressStep::Foundations, BuildFoundation},
+    {MemberKind::Pile, &Settings::includePiles, ProgressStep::Piles, BuildPile},
+    {MemberKind::ColumnBaseWrap, &Settings::includeBaseWraps, ProgressStep::BaseWraps, BuildColumnBaseWrap},
+    {MemberKind::FoundationColumn, &Settings::includeColumns, ProgressStep::FoundationColumns, BuildRcColumn},
+    {MemberKind::RcColumn, &Settings::includeColumns, ProgressStep::Columns, BuildRcColumn},
+    {MemberKind::RcPost, &Settings::includePosts, ProgressStep::Posts, BuildRcPost},
+    {MemberKind::RcGirder, &Settings::includeGirders, ProgressStep::Girders, BuildRcGirder},
+    {MemberKind::RcBeam, &Settings::includeSmallBeams, ProgressStep::SmallBeams, BuildRcBeam},
+    {MemberKind::Wall, &Settings::includeWalls, ProgressStep::Walls, BuildWall},
+    {MemberKind::Slab, &Settings::includeSlabs, ProgressStep::Slabs, BuildSlab},
 
     // Steel
     {MemberKind::SteelColumn, &Settings::includeColumns, ProgressStep::Columns, nullptr, steel::BuildSteelColumn},

@@ -20,6 +20,16 @@ bool HasLength(const Segment3D& axis) {
     return ComputeDistance3D(axis.start, axis.end) >= kTolerance;
 }
 
+bool RunsAlongY(const Segment3D& axis) {
+    const double angle = std::fmod(ComputeDirectionAngle(axis.start.Plan(), axis.end.Plan()), 180);
+    return angle > 45 && angle < 135;
+}
+
+bool IsAnyInConversionRange(const Table<PlacementVertexRecord>& vertices) {
+    return std::ranges::any_of(vertices,
+                               [](const PlacementVertexRecord& vertex) { return IsInConversionRange(vertex.node); });
+}
+
 bool GoToMemberStory(std::int32_t story) {
     RequireStory(story);
     return GoToStory(story);

@@ -9,6 +9,7 @@
 //    which ends a bulk import.
 #pragma once
 
+#include "data/Placement.h"
 #include "frame/context/Settings.h"
 #include "platform/host/Guid.h"
 #include "toolkit/Geometry.h"
@@ -22,6 +23,12 @@ namespace project {
 enum class BuildPass { Profiles, Elements };
 
 bool HasLength(const toolkit::Segment3D& axis);
+
+/// Whether the axis, seen from above, is nearer to Y than to X. A diagonal is not.
+bool RunsAlongY(const toolkit::Segment3D& axis);
+
+/// Of a wall's or slab's outline.
+bool IsAnyInConversionRange(const data::Table<data::PlacementVertexRecord>& vertices);
 
 /// `GoToStory` for a story number from the data. Throws like `RequireStory`.
 bool GoToMemberStory(std::int32_t story);
