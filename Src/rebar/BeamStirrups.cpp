@@ -203,11 +203,7 @@ NamedValues ListTaperParameters(const DetailRecord& detail, const Stirrups& stir
         ComputeDistance3D(Mean(p[0], p[3]), Mean(p[1], p[2])) + detail.coverLeft + detail.coverRight + bar;
     const double depth =
         ComputeDistance3D(Mean(p[0], p[1]), Mean(p[2], p[3])) + detail.coverTop + detail.coverBottom + bar;
-    NamedValues rows = {{"BB_Taper", Metres(width - zone.width)}, {"DD_Taper", Metres(depth - zone.depth)}};
-    for (NamedValue& row : rows) {
-        row.dispensable = true;
-    }
-    return rows;
+    return MakeDispensable({{"BB_Taper", Metres(width - zone.width)}, {"DD_Taper", Metres(depth - zone.depth)}});
 }
 
 NamedValues ListSlopedTaper(const DetailRecord& detail, const PerBeamZone<ConcreteZone>& zones, double total) {

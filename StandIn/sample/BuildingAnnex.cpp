@@ -12,9 +12,14 @@ constexpr double kRowSpacing = 3000;
 constexpr double kFallPerRow = 150;
 constexpr double kLength = kRows * kRowSpacing;
 
-/// Above a support, or above the building's face for row 0. The sides are X lines 1 and 2.
+/// Sides 1 and 2 are the last two X lines.
+Node SideNode(const Frame& frame, int side, int level) {
+    return {frame.LineCountX() - 2 + side, 1, level};
+}
+
+/// Above a support, or above the building's face for row 0.
 Point3 RoofPoint(const Frame& frame, int side, int row) {
-    return frame.Position({side, 1, 2}) + Point3{0, -kRowSpacing, -kFallPerRow} * row;
+    return frame.Position(SideNode(frame, side, 2)) + Point3{0, -kRowSpacing, -kFallPerRow} * row;
 }
 
 Point3 FloorPoint(const Frame& frame, int side, int row) {
@@ -50,7 +55,7 @@ void WriteSupports(Model& model, const Frame& frame) {
     const auto wrap = WriteUprightSection(model, {UprightKind::Wrap, "N1", {750, 650}});
     for (const Support& support : kSupports) {
         const std::string mark = std::to_string(support.row) + std::to_string(support.side);
-        const Node node = {support.side, 1, 1};
+        const Node node = SideNode(frame, support.side, 1);
         const Point3 foot = FloorPoint(frame, support.side, support.row) + support.footOffset;
         const Point3 footingTop = foot - kUp * 800;
         const ShapedFooting footing = {
@@ -77,7 +82,12 @@ void WriteSupports(Model& model, const Frame& frame) {
 /// A beam between any two points, placed by the roof-level nodes of its sides.
 RcBeam Span(const Frame& frame, const Stored<BeamSection>& section, int startSide, int endSide, const Line& axis,
             const std::string& guid) {
-    RcBeam beam = {.section = section, .start = {startSide, 1, 2}, .end = {endSide, 1, 2}, .guid = "walk-" + guid};
+    RcBeam beam = {
+        .section = section,
+        .start = SideNode(frame, startSide, 2),
+        .end = SideNode(frame, endSide, 2),
+        .guid = "walk-" + guid,
+    };
     beam.offset = axis.start - frame.Position(beam.start);
     beam.endOffset = axis.end - frame.Position(beam.end) - beam.offset;
     return beam;
@@ -117,9 +127,10 @@ void WriteBeams(Model& model, const Frame& frame) {
 
 void WriteFloorAndRoof(Model& model, const Frame& frame) {
     const auto write = [&](const SlabSection& section, int level, const std::vector<Point3>& top) {
+        const Node node = SideNode(frame, 1, level);
         Slab slab = {.section = WriteSlabSection(model, section), .tops = {top}, .guid = "walk-" + section.name};
         for (const Point3& corner : top) {
-            slab.outline.push_back({{1, 1, level}, corner - frame.Position({1, 1, level})});
+            slab.outline.push_back({node, corner - frame.Position(node)});
         }
         WriteSlab(model, frame, slab);
     };
@@ -133,13 +144,13 @@ void WriteFloorAndRoof(Model& model, const Frame& frame) {
 
 /// On a strip footing beside the walk: a retaining wall whose top falls, and a screen that leans.
 void WriteGardenWalls(Model& model, const Frame& frame) {
-    const Point3 start = {-3000, -kLength, 0};
-    const Node west = {1, 1, 1};
-    const Node north = {1, 2, 1};
+    const Point3 start = FloorPoint(frame, 2, kRows) + Point3{3000, 0, 0};
+    const Node south = SideNode(frame, 2, 1);
+    const Node north = {south.x, 2, 1};
     const ShapedFooting strip = {
         .name = "FS1",
         .shapeCode = 1,
-        .node = west,
+        .node = south,
         .centre = start + Point3{0, 1500, -kShapedFootingThickness},
         .rotation = 90,
         .guid = "walk-strip",
@@ -155,8 +166,8 @@ void WriteGardenWalls(Model& model, const Frame& frame) {
         falling.points[topCorner].z -= falling.points[topCorner].y == start.y ? 600 : 0;
         leaning.points[topCorner].x -= 200;
     }
-    WriteWall(model, frame, {retaining, west, north, {falling}, {}, false, "walk-retaining"});
-    WriteWall(model, frame, {screen, west, north, {leaning}, {}, true, "walk-screen"});
+    WriteWall(model, frame, {retaining, south, north, {falling}, {}, false, "walk-retaining"});
+    WriteWall(model, frame, {screen, south, north, {leaning}, {}, true, "walk-screen"});
 }
 
 } // namespace
