@@ -33,9 +33,10 @@ Model MakeSampleBuilding(const BuildingSize& size) {
     WriteStandards(model);
     const ConcreteFrame concrete = WriteBuildingConcrete(model, frame);
     WriteBuildingBars(model, frame, concrete);
+    WriteBuildingGate(model, frame);
+    // Details are matched to members by their order, so members without bars come last.
     WriteBuildingPanels(model, frame, concrete);
     WriteBuildingAnnex(model, frame);
-    WriteBuildingGate(model, frame);
     WriteBuildingSteel(model, frame);
     return model;
 }
