@@ -10,7 +10,6 @@ namespace {
 constexpr int kRows = 4;
 constexpr double kRowSpacing = 3000;
 constexpr double kFallPerRow = 150;
-constexpr double kLength = kRows * kRowSpacing;
 
 /// Sides 1 and 2 are the last two X lines.
 Node SideNode(const Frame& frame, int side, int level) {
