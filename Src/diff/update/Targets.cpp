@@ -1,0 +1,102 @@
+#include "diff/update/Targets.h"
+
+#include "data/Members.h"
+#include "frame/context/Tally.h"
+#include "frame/import/MemberLoop.h"
+#include "toolkit/Elements.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+using namespace context;
+using namespace data;
+using namespace host;
+
+namespace diff {
+
+std::vector<API_Guid> FoundElements::Guids() const {
+    std::vector<API_Guid> guids(elements.size());
+    std::ranges::transform(elements, guids.begin(), &HostElementRecord::guid);
+    return guids;
+}
+
+FoundElements FindElements(std::span<const std::string> guidTexts) {
+    FoundElements found;
+    std::unordered_set<API_Guid> seen;
+    for (const std::string& text : guidTexts) {
+        HostElementRecord element{.guid = GuidFromText(text)};
+        if (element.guid.IsNull() || !seen.insert(element.guid).second) {
+            continue;
+        }
+        const HostStatus status = HostGetElement(element);
+        if (!Failed(status)) {
+            found.elements.push_back(element);
+        } else if (status != HostError::NotFound) {
+            CountFailure();
+            found.complete = false;
+        }
+    }
+    return found;
+}
+
+std::optional<HostElementRecord> FindElement(const PlacementFileRecord& record, std::size_t position) {
+    if (position >= record.elementGuids.size()) {
+        return std::nullopt;
+    }
+    const FoundElements found = FindElements({&record.elementGuids[position], 1});
+    return found.elements.empty() ? std::nullopt : std::optional(found.elements.front());
+}
+
+void DeleteElements(GuidSpan guids) {
+    if (!guids.empty() && Failed(HostDeleteElements(guids))) {
+        CountFailure(static_cast<int>(guids.size()));
+    }
+}
+
+bool SaysRemoved(std::span<const PlacementChange> changes) {
+    return std::ranges::all_of(changes, &PlacementChange::IsNull);
+}
+
+void DeleteRemoved(const PlacementFileRecord& record, GuidSpan guids) {
+    if (record.lostChange) {
+        CountFailure(static_cast<int>(guids.size()));
+    } else {
+        DeleteElements(guids);
+    }
+}
+
+void AddMember(std::int32_t member) {
+    if (!gMembers.Contains(member)) {
+        CountFailure();
+        return;
+    }
+    frame::BuildMember(member, project::BuildPass::Profiles);
+    frame::BuildMember(member, project::BuildPass::Elements);
+}
+
+void ReplaceElements(GuidSpan old, std::span<const std::int32_t> members) {
+    const int failuresBefore = GetFailureCount();
+    toolkit::CreationLog log;
+    bool eachWasBuilt = true;
+    for (const std::int32_t member : members) {
+        const std::size_t createdBefore = log.Created().size();
+        AddMember(member);
+        // A builder's filter can pass a member over without a word; only one without solids has nothing to show.
+        const bool hasSolids = gMembers.Contains(member) && gMembers[member].solidCount > 0;
+        eachWasBuilt = eachWasBuilt && (log.Created().size() > createdBefore || !hasSolids);
+    }
+
+    const bool counted = GetFailureCount() > failuresBefore;
+    if (!counted && eachWasBuilt && !log.Created().empty()) {
+        DeleteElements(old);
+        return;
+    }
+    if (!counted) {
+        CountFailure();
+    }
+    if (!old.empty()) {
+        DeleteElements(log.Created());
+    }
+}
+
+} // namespace diff
