@@ -1,5 +1,6 @@
 // The module's contract with the host: the two exported functions, the four entry points and the menu handler.
 #include "AddOnResources.h"
+#include "diff/DifferentialImport.h"
 #include "frame/context/Job.h"
 #include "frame/context/Messages.h"
 #include "frame/context/Progress.h"
@@ -56,6 +57,8 @@ bool RunMenuItem(MenuItem item) {
         ShowPostImportHint();
         return true;
     case MenuItem::DifferentialImport:
+        diff::RunDifferentialImport();
+        return true;
     case MenuItem::Separator:
         return true;
     case MenuItem::VersionInfo:

@@ -22,6 +22,7 @@ struct Options {
     std::string data;
     std::string project;
     std::string settings;
+    std::string placement;
 };
 
 /// Draws the progress dialog on one line of the terminal.
@@ -112,6 +113,7 @@ ExitStatus RunOnProject(const host::HostMenuParameters& command, const Options& 
     }
     SetVariable(kJobVariable, PathToModuleText(fs::absolute(PathFromText(options.data))));
     SetVariable(kSettingsVariable, options.settings);
+    SetVariable(kPlacementVariable, options.placement);
     ShowOnConsole(host);
 
     const CommandReport report = AddOn(host).Run(command);
@@ -142,6 +144,10 @@ ExitStatus Run(std::vector<std::string> arguments) {
     };
     CLI::App* bulkImport = addProjectCommand("import", "Build the whole structural model");
     bulkImport->add_option("--settings", options.settings, "The 45 conversion settings")->check(existingFile);
+    CLI::App* update = addProjectCommand("update", "Bring the project up to date with newer structural data");
+    update->add_option("--placement", options.placement, "What the comparison hands over")
+        ->required()
+        ->check(existingFile);
     const CLI::App* version = app.add_subcommand("version", "Show the version information");
     app.add_subcommand("guide", "Open the operation guide");
 
@@ -155,6 +161,10 @@ ExitStatus Run(std::vector<std::string> arguments) {
     if (bulkImport->parsed()) {
         SpareNamesakeInTempFolder(PathFromText(options.data));
         return RunOnProject(kBulkImport, options);
+    }
+    if (update->parsed()) {
+        SpareNamesakeInTempFolder(PathFromText(options.data));
+        return RunOnProject(kDifferentialImport, options);
     }
     return RunWithoutProject(version->parsed() ? kVersionInfo : kOperationGuide);
 }
