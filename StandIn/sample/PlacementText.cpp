@@ -1,5 +1,6 @@
 #include "sample/PlacementText.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace sample {
@@ -9,7 +10,7 @@ std::string FormatPlacement(const std::vector<PlacementRecord>& records) {
     for (const PlacementRecord& record : records) {
         text << "0,0," << record.kind << ",,," << record.action;
         for (int field = static_cast<int>(Flag::Symbol); field <= static_cast<int>(Flag::SteelGrade); ++field) {
-            text << (field == static_cast<int>(record.off) ? ",0" : ",1");
+            text << (std::ranges::find(record.off, static_cast<Flag>(field)) != record.off.end() ? ",0" : ",1");
         }
         text << '\n' << record.changes.size() << '\n';
         for (const ChangeLine& line : record.changes) {

@@ -17,7 +17,6 @@ struct ChangeLine {
 
 /// The fields of a record's header that hold its flags.
 enum class Flag {
-    None = 0,
     Symbol = 6,
     Position,
     Level,
@@ -38,7 +37,7 @@ struct PlacementRecord {
     std::vector<ChangeLine> changes;
     std::vector<std::string> elements; ///< each a GUID, or "@" and the element's IFC "guid"
     std::vector<int> members;
-    Flag off = Flag::None; ///< every other flag is on
+    std::vector<Flag> off; ///< every other flag is on
 };
 
 std::string FormatPlacement(const std::vector<PlacementRecord>& records);

@@ -40,6 +40,14 @@ CommandReport Workbench::ImportJob(const std::string& job) {
     return RunMenu(kBulkImport);
 }
 
+CommandReport Workbench::Update(sample::Model& model, const std::vector<sample::PlacementRecord>& records) {
+    model.SaveAs(dataFile);
+    WriteFile(folder / "placement.txt", sample::FormatPlacement(records));
+    SetVariable(kJobVariable, PathToModuleText(dataFile));
+    SetVariable(kPlacementVariable, PathToText(folder / "placement.txt"));
+    return RunMenu(kDifferentialImport);
+}
+
 CommandReport Workbench::RunMenu(const host::HostMenuParameters& command) {
     CommandReport report = addOn.Run(command);
     if (!report.leaks.empty()) {

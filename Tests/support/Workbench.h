@@ -2,6 +2,7 @@
 
 #include "host/AddOn.h"
 #include "sample/Model.h"
+#include "sample/PlacementText.h"
 #include "support/ScratchFolder.h"
 
 namespace support {
@@ -66,6 +67,10 @@ public:
 
     /// Imports the job, spelt as the module is to receive it.
     CommandReport ImportJob(const std::string& job);
+
+    /// Saves the model as `dataFile` and brings the project up to date with it, as the comparison program's placement
+    /// file says. The last import's settings stay.
+    CommandReport Update(sample::Model& model, const std::vector<sample::PlacementRecord>& records);
 
     /// Throws when the command leaves anything open or unreleased.
     CommandReport RunMenu(const host::HostMenuParameters& command);
