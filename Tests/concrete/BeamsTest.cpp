@@ -4,6 +4,7 @@ using namespace host;
 using namespace sample;
 using namespace support;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -109,7 +110,17 @@ TEST_F(ConcreteBeamsTest, ACantileverGoesByItsSupportedEnd) {
 TEST_F(ConcreteBeamsTest, AHostBeamCarriesItsBarsAsProperties) {
     const Names counts = Words("1段筋太径本数 1段筋細径本数 2段筋太径本数 2段筋細径本数 3段筋太径本数 3段筋細径本数",
                                {"中央_上端主筋", "中央_下端主筋"});
-    Define(Join({counts, Words("梁断面数 終端_肋筋ピッチ 始端_主筋太径種別 腹筋本数 部位")}));
+    // The third rows have no property for their thick bars.
+    const Names zone = Words("主筋太径 主筋細径 主筋太径種別 主筋細径種別 上端主筋1段筋太径本数 上端主筋1段筋細径本数 "
+                             "上端主筋2段筋太径本数 上端主筋2段筋細径本数 上端主筋3段筋細径本数 下端主筋1段筋太径本数 "
+                             "下端主筋1段筋細径本数 下端主筋2段筋太径本数 下端主筋2段筋細径本数 下端主筋3段筋細径本数 "
+                             "肋筋径 肋筋強度 肋筋ピッチ 肋筋本数",
+                             {"始端_", "中央_", "終端_"});
+    const Names properties = Join({Words("コンクリート強度 梁断面数"), zone, Words("腹筋径 腹筋本数"),
+                                   Words("X Y", {"所属通芯始点", "所属通芯終点"}),
+                                   kBuildOutsAndCovers,
+                                   Words("構造種別 部位")});
+    Define(Join({counts, properties}));
     model.Execute("INSERT INTO MATESTD VALUES (10, 'L1', 21);"
                   "UPDATE BLDSTD SET c1 = '55' WHERE c0 = 'Kaburi.FGStpY.U'");
     RcBeam girder = Beam({.more = Numbered(31, 42) + Cells{{72, 1234.5}}}, "girder");
@@ -138,6 +149,8 @@ TEST_F(ConcreteBeamsTest, AHostBeamCarriesItsBarsAsProperties) {
     ExpectIfc(element, {{"strength_concrete", "Fc21"}, {"CENTER_count_main_top_3rd", 35}, {"START_CutOff", 1234.5}});
     ExpectIfc(element, {{"ZKAI", 2}, {"Fukashi_U", 23.0}, {"Kaburi_L", 42}, {"Grid_End_X", "X2"}, {"片持梁", 0}});
     ExpectIfc(ElementWithGuid("small"), {{"部位", "基礎小梁"}, {"Kaburi_U", 55}, {"Kaburi_D", 70}, {"片持梁", 1}});
+    EXPECT_THAT(PropertyNames(element), UnorderedElementsAreArray(properties));
+    EXPECT_THAT(PropertyNames(ElementWithGuid("small")), UnorderedElementsAreArray(properties));
     ExpectProperties(element, {{"コンクリート強度", "Fc21(軽量1)"}, {"梁断面数", 3.0}, {"部位", "大梁"}});
     ExpectProperties(element, {{"終端_肋筋ピッチ", 150.0}, {"始端_主筋太径種別", "SD345"}, {"腹筋本数", 2.0}});
     for (std::size_t i = 0; i < counts.size(); ++i) {

@@ -4,6 +4,7 @@ using namespace host;
 using namespace sample;
 using namespace support;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -101,8 +102,32 @@ TEST_F(ConcreteColumnsTest, EachKindCarriesItsOwnLists) {
     WriteUpright(model, frame, Make({UprightKind::Post}, "post"));
     WriteUpright(model, frame, Make({.kind = UprightKind::Wrap, .more = Numbered(8, 11)}, "wrap"));
     model.Execute("INSERT INTO MATESTD VALUES (3, 'L1', 21)");
-    Define(Words("断面数 柱頭_主筋Y方向2段筋細径本数 柱脚_芯鉄筋Y方向かぶり 柱脚_幅止筋ピッチ 柱頭_仕口部帯筋強度"));
+    const std::string endBars =
+        "主筋太径 主筋細径 主筋太径強度 主筋細径強度 主筋X方向1段筋太径本数 主筋X方向1段筋細径本数 "
+        "主筋X方向2段筋太径本数 主筋X方向2段筋細径本数 主筋Y方向1段筋太径本数 主筋Y方向1段筋細径本数 "
+        "主筋Y方向2段筋太径本数 主筋Y方向2段筋細径本数 帯筋径 帯筋強度 帯筋ピッチ 帯筋X方向本数 帯筋Y方向本数 "
+        "芯鉄筋太径 芯鉄筋細径 芯鉄筋X方向太径本数 芯鉄筋X方向細径本数 芯鉄筋Y方向太径本数 芯鉄筋Y方向細径本数 "
+        "芯鉄筋X方向かぶり 芯鉄筋Y方向かぶり 幅止筋径 幅止筋強度 幅止筋ピッチ";
+    const std::string jointHoops = " 仕口部帯筋径 仕口部帯筋強度 仕口部帯筋ピッチ 仕口部帯筋X方向本数 仕口部帯筋Y方向本数";
+    const Names concrete = Words("コンクリート強度 断面数");
+    const Names kind = Words("構造種別 部位");
+    const Names site = Join({kBuildOutsAndCovers, Words("所属通芯始点X 所属通芯始点Y"), kind});
+    const Names wrapBars = Words("主筋径 主筋強度 主筋X方向本数 主筋Y方向本数 帯筋径 帯筋強度 帯筋ピッチ");
+    const std::map<std::string, Names> properties = {
+        {"column", Join({concrete, Words(endBars + jointHoops, {"柱頭_", "柱脚_"}), site})},
+        {"round", Join({concrete, Words(endBars + jointHoops, {"柱頭_", "柱脚_"}), site})},
+        {"object", site},
+        {"post", Join({concrete, Words(endBars, {"柱頭_", "柱脚_"}), kind})},
+        {"wrap", Join({concrete, wrapBars, Names(kBuildOutsAndCovers.begin(), kBuildOutsAndCovers.begin() + 5),
+                       Words("所属通芯始点X 所属通芯始点Y"), kind})},
+    };
+    for (const auto& [guid, names] : properties) {
+        Define(names);
+    }
     ImportInFull();
+    for (const auto& [guid, names] : properties) {
+        EXPECT_THAT(PropertyNames(ElementWithGuid(guid)), UnorderedElementsAreArray(names)) << guid;
+    }
 
     const std::string ofBoth =
         "D_reinforcement_main D_reinforcement_2nd_main strength_reinforcement_main strength_reinforcement_2nd_main "

@@ -5,6 +5,7 @@
 #include "sample/Materials.h"
 #include "support/SystemTest.h"
 
+#include <algorithm>
 #include <numbers>
 #include <sstream>
 
@@ -26,6 +27,10 @@ inline Names Words(const std::string& names, const Names& prefixes = {""}) {
     }
     return list;
 }
+
+inline const Names kBuildOutsAndCovers =
+    Words("ふかし厚さ ふかし厚さ上 ふかし厚さ下 ふかし厚さ左 ふかし厚さ右 "
+          "鉄筋かぶり厚さ 鉄筋かぶり厚さ上 鉄筋かぶり厚さ下 鉄筋かぶり厚さ左 鉄筋かぶり厚さ右");
 
 inline Names Join(const std::vector<Names>& lists) {
     Names all;
@@ -70,11 +75,23 @@ protected:
         sample::WriteStandards(model);
     }
 
-    /// Gives the project a definition for each of these user properties.
+    /// Gives the project a definition for each of these user properties that it does not have yet.
     void Define(const Names& properties) {
+        auto& definitions = host.project.propertyDefinitions;
         for (const std::string& name : properties) {
-            host.project.propertyDefinitions.push_back("ZRK_" + name);
+            if (std::ranges::find(definitions, "ZRK_" + name) == definitions.end()) {
+                definitions.push_back("ZRK_" + name);
+            }
         }
+    }
+
+    /// Of the user properties that the element carries, without their prefix.
+    static Names PropertyNames(const Element& element) {
+        Names names;
+        for (const auto& [name, value] : element.properties) {
+            names.push_back(name.substr(std::string_view("ZRK_").size()));
+        }
+        return names;
     }
 
     /// The first with this IFC "guid". Throws when there is none.

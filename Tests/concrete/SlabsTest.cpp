@@ -4,6 +4,7 @@ using namespace host;
 using namespace sample;
 using namespace support;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -109,8 +110,14 @@ TEST_F(ConcreteSlabsTest, CarriesItsSectionAndBothConcretes) {
           Numbered(5, 6) + Numbered(14, 17));
     Write({.name = "A", .type = "08", .more = values + Cells{{6, "A"}}}, InPlane(west), {InPlane(west)});
     model.Execute("INSERT INTO MATESTD VALUES (19, '', 18)");
-    Define(Words("コンクリート強度(ふかし) 長辺_上端部太径 短辺_下AX_AYピッチ スラブ_ハンチ長 床タイプ 部位"));
+    const Names properties =
+        Join({Words("コンクリート強度 コンクリート強度(ふかし) 仕上げ重量 配筋タイプ スラブ_ハンチ長"),
+              Words("太径 細径 ピッチ", Words("上端部 下端部 上中央 下中央 上AX_AY 下AX_AY", {"短辺_", "長辺_"})),
+              Words("床タイプ ふかし厚さ上 ふかし厚さ下"), Words("Base1 Base2 Tip1 Tip2", {"Canti_Edge_"}),
+              Words("構造種別 部位")});
+    Define(properties);
     ImportInFull();
+    EXPECT_THAT(PropertyNames(ElementNamed("S")), UnorderedElementsAreArray(properties));
 
     const Names groups =
         Words("TOP_END_ BOTTOM_END_ TOP_CENTER_ BOTTOM_CENTER_ TOP_AX_AY_ BOTTOM_AX_AY_", {"SHORT_", "LONG_"});

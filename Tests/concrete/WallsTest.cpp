@@ -6,6 +6,7 @@ using namespace host;
 using namespace sample;
 using namespace support;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -189,8 +190,29 @@ TEST_F(ConcreteWallsTest, ItsValuesFollowTheKindOfItsSection) {
     Wall basement = Make({.name = "O", .kind = "OWW", .thickness = 300, .more = Numbered(26, 62)});
     basement.more = {{29, 4}};
     WriteWall(model, frame, basement);
-    Define(Words("壁種別 横筋細径 開口補強筋斜本数 開口補強筋横径 内側_横筋b3ピッチ 床板 スリット壁際下 部位"));
+    const Names groups = Words("外側_縦筋a1 外側_縦筋a2 外側_縦筋a3 外側_横筋b1 外側_横筋b2 外側_横筋b3 "
+                               "内側_縦筋a1 内側_縦筋a2 内側_縦筋a3 内側_横筋b1 内側_横筋b2 内側_横筋b3");
+    const Names openingBars = Words("本数 径", Words("開口補強筋縦 開口補強筋横 開口補強筋斜"));
+    const Names ofSite = Join({Words("X Y", {"所属通芯始点", "所属通芯終点"}),
+                               Words("ふかし厚さ左 ふかし厚さ右 スリット壁際上 スリット壁際下 スリット壁際始端 "
+                                     "スリット壁際終端 スリット袖壁始端 スリット袖壁終端 スリット開口際始端 "
+                                     "スリット開口際終端 構造種別 部位 SideType_Left SideType_Right")});
+    const Names ofTwoLayers = Join({Words("コンクリート強度 配筋タイプ 床板 地下外壁フラグ(0=false/1=true)"),
+                                    Words("太径 細径 ピッチ", groups), ofSite});
+    const std::map<std::string, Names> properties = {
+        {"W", Join({Words("コンクリート強度 仕上げ重量 配筋タイプ 壁種別 床板 縦筋太径 縦筋細径 横筋太径 横筋細径 "
+                          "縦筋ピッチ 横筋ピッチ"),
+                    openingBars, ofSite})},
+        {"F", Join({ofTwoLayers, openingBars})},
+        {"O", ofTwoLayers},
+    };
+    for (const auto& [name, names] : properties) {
+        Define(names);
+    }
     ImportInFull();
+    for (const auto& [name, names] : properties) {
+        EXPECT_THAT(PropertyNames(ElementNamed(name)), UnorderedElementsAreArray(names)) << name;
+    }
 
     const Names twoLayers =
         Join({Words("strength_concrete Bar_Arrangement WTYP OW"),
