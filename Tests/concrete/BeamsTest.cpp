@@ -116,10 +116,9 @@ TEST_F(ConcreteBeamsTest, AHostBeamCarriesItsBarsAsProperties) {
                              "下端主筋1段筋細径本数 下端主筋2段筋太径本数 下端主筋2段筋細径本数 下端主筋3段筋細径本数 "
                              "肋筋径 肋筋強度 肋筋ピッチ 肋筋本数",
                              {"始端_", "中央_", "終端_"});
-    const Names properties = Join({Words("コンクリート強度 梁断面数"), zone, Words("腹筋径 腹筋本数"),
-                                   Words("X Y", {"所属通芯始点", "所属通芯終点"}),
-                                   kBuildOutsAndCovers,
-                                   Words("構造種別 部位")});
+    const Names properties =
+        Join({Words("コンクリート強度 梁断面数"), zone, Words("腹筋径 腹筋本数"),
+              Words("X Y", {"所属通芯始点", "所属通芯終点"}), kBuildOutsAndCovers, Words("構造種別 部位")});
     Define(Join({counts, properties}));
     model.Execute("INSERT INTO MATESTD VALUES (10, 'L1', 21);"
                   "UPDATE BLDSTD SET c1 = '55' WHERE c0 = 'Kaburi.FGStpY.U'");

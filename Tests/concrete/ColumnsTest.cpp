@@ -108,7 +108,8 @@ TEST_F(ConcreteColumnsTest, EachKindCarriesItsOwnLists) {
         "主筋Y方向2段筋太径本数 主筋Y方向2段筋細径本数 帯筋径 帯筋強度 帯筋ピッチ 帯筋X方向本数 帯筋Y方向本数 "
         "芯鉄筋太径 芯鉄筋細径 芯鉄筋X方向太径本数 芯鉄筋X方向細径本数 芯鉄筋Y方向太径本数 芯鉄筋Y方向細径本数 "
         "芯鉄筋X方向かぶり 芯鉄筋Y方向かぶり 幅止筋径 幅止筋強度 幅止筋ピッチ";
-    const std::string jointHoops = " 仕口部帯筋径 仕口部帯筋強度 仕口部帯筋ピッチ 仕口部帯筋X方向本数 仕口部帯筋Y方向本数";
+    const std::string jointHoops =
+        " 仕口部帯筋径 仕口部帯筋強度 仕口部帯筋ピッチ 仕口部帯筋X方向本数 仕口部帯筋Y方向本数";
     const Names concrete = Words("コンクリート強度 断面数");
     const Names kind = Words("構造種別 部位");
     const Names site = Join({kBuildOutsAndCovers, Words("所属通芯始点X 所属通芯始点Y"), kind});
