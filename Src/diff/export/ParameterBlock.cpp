@@ -13,16 +13,29 @@ using namespace host;
 namespace diff {
 namespace {
 
-toolkit::CommandCache<std::unordered_map<std::int32_t, std::string>> gLibraryPartNames;
+/// What the host tells of a library part. It can know a part whose file is missing: then it gives no parameters of
+/// the part, and the objects are listed without theirs, whatever the objects themselves still hold.
+struct KnownPart {
+    std::string name;
+    bool hasParameters = false;
+};
+
+toolkit::CommandCache<std::unordered_map<std::int32_t, KnownPart>> gLibraryParts;
 
 /// Null when the host does not know the part.
-const std::string* FindLibraryPartName(std::int32_t index) {
-    auto& names = gLibraryPartNames.Get();
-    if (const auto known = names.find(index); known != names.end()) {
+const KnownPart* FindLibraryPart(std::int32_t index) {
+    auto& parts = gLibraryParts.Get();
+    if (const auto known = parts.find(index); known != parts.end()) {
         return &known->second;
     }
     HostLibraryPart part{.index = index};
-    return Failed(HostGetLibraryPart(part)) ? nullptr : &names.emplace(index, part.name.ToAnsi()).first->second;
+    if (Failed(HostGetLibraryPart(part))) {
+        return nullptr;
+    }
+    HostPartSizes sizes;
+    OwnedParameters defaults;
+    const bool hasParameters = !Failed(HostGetLibraryPartParameters(index, sizes, defaults));
+    return &parts.emplace(index, KnownPart{part.name.ToAnsi(), hasParameters}).first->second;
 }
 
 bool IsText(const HostParameter& parameter) {
@@ -92,13 +105,16 @@ std::string GdlParameters::Text(std::string_view name) const {
 }
 
 GdlParameters ReadGdlParameters(const HostElementRecord& object) {
-    const std::string* partName = FindLibraryPartName(object.As<HostObject>().libraryPart);
-    if (partName == nullptr) {
+    const KnownPart* part = FindLibraryPart(object.As<HostObject>().libraryPart);
+    if (part == nullptr) {
         return {};
+    }
+    if (!part->hasParameters) {
+        return {part->name};
     }
     auto items = toolkit::ReadObjectParameters(object.guid).value_or(std::vector<HostParameter>());
     std::erase_if(items, [](const HostParameter& parameter) { return !IsExported(parameter); });
-    return {*partName, std::move(items)};
+    return {part->name, std::move(items)};
 }
 
 void WriteGdlParameterBlock(CsvText& csv, const GdlParameters& parameters) {

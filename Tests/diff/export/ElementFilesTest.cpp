@@ -375,7 +375,7 @@ TEST_F(ElementFiles, WithoutExtrasHoldOnlyWhatCanDoWithoutThem) {
 
 TEST_F(ElementFiles, KeepAnObjectWhoseParametersCannotBeRead) {
     Put(Object, HostObject{.libraryPart = AddPart("bar", {Number(2, "DeLeng", 1)})});
-    for (const std::string call : {"GetLibraryPart", "OPAR", "GPVL", "GPAR"}) {
+    for (const std::string call : {"GetLibraryPart", "GetLibraryPartParameters", "OPAR", "GPVL", "GPAR"}) {
         FailCalls(call);
         const std::string name = call == "GetLibraryPart" ? "" : "bar";
         EXPECT_THAT(Exported("Object.csv"),
@@ -401,6 +401,7 @@ TEST_F(ElementFiles, ReadABarOnceAndAHiddenOneNotAtAll) {
         EXPECT_EQ(calls[call], 2) << call;
     }
     EXPECT_EQ(calls["GetLibraryPart"], 1);
+    EXPECT_EQ(calls["GetLibraryPartParameters"], 1);
 }
 
 } // namespace
