@@ -14,8 +14,8 @@ std::string FormatPlacement(const std::vector<PlacementRecord>& records) {
         }
         text << '\n' << record.changes.size() << '\n';
         for (const ChangeLine& line : record.changes) {
-            text << line.structure << ',' << line.category << ',' << line.name << ',' << line.value << ",0," << line.type
-                 << (line.ignored ? ",1\n" : ",0\n");
+            text << line.structure << ',' << line.category << ',' << line.name << ',' << line.value << ",0,"
+                 << line.type << (line.ignored ? ",1\n" : ",0\n");
         }
         text << record.elements.size() << '\n';
         for (const std::string& element : record.elements) {

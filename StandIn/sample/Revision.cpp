@@ -20,9 +20,14 @@ std::vector<PlacementRecord> ReviseSampleBuilding(Model& model, const Frame& fra
     const int steelColumn = WriteMember(model, PlaceSteelColumn(model, frame, replacement));
 
     const auto line = [](const char* structure, const char* category, const char* name, const char* value,
-                         const char* type = "double") { return ChangeLine{structure, category, name, value, type}; };
+                         const char* type = "double") {
+        return ChangeLine{structure, category, name, value, type};
+    };
     return {
-        {"梁", "変更", {line("RC", "XY座標", "begCY", "300"), line("RC", "XY座標", "endCY", "300")}, {"@girderX-1-1-2"}},
+        {"梁",
+         "変更",
+         {line("RC", "XY座標", "begCY", "300"), line("RC", "XY座標", "endCY", "300")},
+         {"@girderX-1-1-2"}},
         {"柱", "変更", {line("RC", "符号", "Shape", "700*700", "string")}, {"@column-2-1-1"}},
         {"小梁", "削除", {}, {"@beamY-1-1-2"}},
         {"小梁", "追加", {}, {}, {addedBeam}},

@@ -60,7 +60,8 @@ void Run(const std::vector<std::string>& arguments) {
         return;
     }
     if (const std::string placement = GetVariable(kPlacementVariable); !placement.empty()) {
-        WriteFile(workFolder / u8"配置ファイル.txt", ResolveGuids(ToAnsi(ReadFile(PathFromText(placement))), workFolder));
+        WriteFile(workFolder / u8"配置ファイル.txt",
+                  ResolveGuids(ToAnsi(ReadFile(PathFromText(placement))), workFolder));
     }
     WriteFile(workFolder / u8"設定ファイル.txt", ToAnsi("変換ファイル," + job + "\r\n"));
 }

@@ -34,23 +34,25 @@ std::string Header(const std::string& kind, const std::string& action, const std
 
 TEST_F(PlacementFileTest, TheLastConversionFileLineWinsAndACommaEndsItsPath) {
     EXPECT_EQ(ReadSettingsFile(Folder()), std::nullopt);
-    support::WriteFile(folder / u8"設定ファイル.txt", "変換ファイル,C:\\a.db\r\nその他,x\r\n変換ファイル,C:\\b,c.db,d\r\n変換ファイル\r\n");
+    support::WriteFile(folder / u8"設定ファイル.txt",
+                       "変換ファイル,C:\\a.db\r\nその他,x\r\n変換ファイル,C:\\b,c.db,d\r\n変換ファイル\r\n");
     EXPECT_EQ(ReadSettingsFile(Folder()), "C:\\b");
     support::WriteFile(folder / u8"設定ファイル.txt", "");
     EXPECT_EQ(ReadSettingsFile(Folder()), "");
 }
 
 TEST_F(PlacementFileTest, ARecordGivesItsCodesFlagsLinesGuidsAndMembers) {
-    const auto records = Read(Header("小梁", "追加", "101010101010") + "2\r\n" +
-                              "S,回転,axisRotationAngle,90,1,double,1,extra\r\n" + "基礎,他,B1,,0,int,01\r\n" +
-                              "1\r\n{G}\r\n" + "2\r\n12\r\n\r\n" + "\r\n");
+    const auto records =
+        Read(Header("小梁", "追加", "101010101010") + "2\r\n" + "S,回転,axisRotationAngle,90,1,double,1,extra\r\n" +
+             "基礎,他,B1,,0,int,01\r\n" + "1\r\n{G}\r\n" + "2\r\n12\r\n\r\n" + "\r\n");
     ASSERT_EQ(records.size(), 1U);
     const PlacementFileRecord& record = records[0];
     EXPECT_EQ(record.memberKind, PlacementMemberKind::SmallBeam);
     EXPECT_EQ(record.action, PlacementAction::Add);
-    const bool flags[] = {record.applySymbol,  record.applyPosition, record.applyLevel,   record.applyRotation,
-                          record.applyConcrete, record.applyCover,   record.applyJoint,   record.applyAdd,
-                          record.applyDelete,  record.applySection,  record.applyReinforcement, record.applySteelGrade};
+    const bool flags[] = {record.applySymbol,   record.applyPosition,      record.applyLevel,
+                          record.applyRotation, record.applyConcrete,      record.applyCover,
+                          record.applyJoint,    record.applyAdd,           record.applyDelete,
+                          record.applySection,  record.applyReinforcement, record.applySteelGrade};
     EXPECT_THAT(flags, ElementsAre(true, false, true, false, true, false, true, false, true, false, true, false));
     ASSERT_EQ(record.changes.size(), 2U);
     EXPECT_EQ(record.changes[0].structureKind, PlacementStructureKind::Steel);
@@ -90,8 +92,8 @@ TEST_F(PlacementFileTest, EveryCodeTextAndAnyOtherTakesItsCode) {
 
     std::string lines;
     const char* structures[] = {"RC", "S", "基礎", "杭", "SRC"};
-    const char* categories[] = {"断面寸法", "配筋情報", "鉄骨強度", "XY座標", "レベル", "符号",
-                                "回転",     "コンクリート", "かぶり", "継手",   "その他", "?"};
+    const char* categories[] = {"断面寸法", "配筋情報",     "鉄骨強度", "XY座標", "レベル", "符号",
+                                "回転",     "コンクリート", "かぶり",   "継手",   "その他", "?"};
     for (std::size_t i = 0; i < std::size(categories); ++i) {
         lines += std::string(structures[i % std::size(structures)]) + "," + categories[i] + ",n,v,0,string,0\n";
     }
@@ -106,8 +108,8 @@ TEST_F(PlacementFileTest, EveryCodeTextAndAnyOtherTakesItsCode) {
 TEST_F(PlacementFileTest, MalformedLinesAreSkippedAndNeverStopTheReading) {
     // A short header is skipped; the count line after it is no header either. A negative count lists no lines. A
     // short change line is counted, but lost.
-    const std::string text = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n" + std::string("3\n") +
-                             Header("柱", "変更") + "-3\n" + "1\nG1\n" + "0\n" + "\n" + Header("壁", "変更") +
+    const std::string text = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n" + std::string("3\n") + Header("柱", "変更") +
+                             "-3\n" + "1\nG1\n" + "0\n" + "\n" + Header("壁", "変更") +
                              "2\nRC,符号,符号,W1,0,string\nRC,符号,符号,W2,0,string,0\n" + "0\n0\n\n";
     const auto records = Read(text);
     ASSERT_EQ(records.size(), 2U);

@@ -53,8 +53,8 @@ public:
     UpdateTest() {
         const auto column = [&](const std::string& name, Node node) {
             const Point3 foot = frame.Position(node);
-            Upright upright = {WriteUprightSection(model, {.name = name, .size = {600, 500}}), node,
-                               {foot, foot + kUp * 4000}};
+            Upright upright = {
+                WriteUprightSection(model, {.name = name, .size = {600, 500}}), node, {foot, foot + kUp * 4000}};
             upright.guid = name;
             return WriteUpright(model, frame, upright);
         };
@@ -67,30 +67,31 @@ public:
         members["C1"] = column("C1", x1);
         members["C2"] = column("C2", x2);
         members["G1"] = WriteRcBeam(model, frame, {WriteBeamSection(model, {.name = "G1"}), {1, 1, 2}, {2, 1, 2}});
-        members["B1"] = WriteRcBeam(model, frame, {WriteBeamSection(model, {.kind = "BBB", .name = "B1"}), {2, 1, 2},
-                                                   {3, 1, 2}});
+        members["B1"] =
+            WriteRcBeam(model, frame, {WriteBeamSection(model, {.kind = "BBB", .name = "B1"}), {2, 1, 2}, {3, 1, 2}});
         const Line wallFoot = {frame.Position({1, 2, 1}), frame.Position({2, 2, 1})};
-        members["W1"] = WriteWall(model, frame,
-                                  {WriteWallSection(model, {.name = "W1"}), {1, 2, 1}, {2, 2, 1},
-                                   {WallBox(wallFoot, 180, 4000)}});
+        members["W1"] =
+            WriteWall(model, frame,
+                      {WriteWallSection(model, {.name = "W1"}), {1, 2, 1}, {2, 2, 1}, {WallBox(wallFoot, 180, 4000)}});
         const Point3 corner = frame.Position({1, 1, 2});
         const std::vector<Point3> top = {corner, frame.Position({2, 1, 2}), frame.Position({2, 2, 2}),
                                          frame.Position({1, 2, 2})};
-        members["S1"] = WriteSlab(model, frame,
-                                  {WriteSlabSection(model, {.name = "S1"}),
-                                   {{{1, 1, 2}}, {{2, 1, 2}}, {{2, 2, 2}}, {{1, 2, 2}}},
-                                   {top}});
+        members["S1"] = WriteSlab(
+            model, frame,
+            {WriteSlabSection(model, {.name = "S1"}), {{{1, 1, 2}}, {{2, 1, 2}}, {{2, 2, 2}}, {{1, 2, 2}}}, {top}});
         members["SC1"] = WriteMember(
-            model, PlaceSteelColumn(model, frame, {.section = WriteSteelColumnSection(model, {.name = "SC1"}), .foot = x3}));
+            model,
+            PlaceSteelColumn(model, frame, {.section = WriteSteelColumnSection(model, {.name = "SC1"}), .foot = x3}));
         members["V1"] = WriteMember(
             model, PlaceBrace(model, frame, {WriteBraceSection(model, {.name = "V1"}), {2, 2, 1}, {3, 2, 2}}));
         ImportInFull();
         before = ProjectText();
 
-        members["B2"] = WriteRcBeam(model, frame, {WriteBeamSection(model, {.kind = "BBB", .name = "B2"}), {1, 2, 2},
-                                                   {2, 2, 2}});
+        members["B2"] =
+            WriteRcBeam(model, frame, {WriteBeamSection(model, {.kind = "BBB", .name = "B2"}), {1, 2, 2}, {2, 2, 2}});
         members["SC2"] = WriteMember(
-            model, PlaceSteelColumn(model, frame, {.section = WriteSteelColumnSection(model, {.name = "SC2"}), .foot = x2}));
+            model,
+            PlaceSteelColumn(model, frame, {.section = WriteSteelColumnSection(model, {.name = "SC2"}), .foot = x2}));
         members["C3"] = column("C3", x3);
     }
 
@@ -164,7 +165,8 @@ const UpdateCase kCases[] = {
     {"NothingToDo", [](const UpdateTest&) { return std::vector<PlacementRecord>{}; }, {}, {}},
     {"Move",
      [](const UpdateTest& t) {
-         return std::vector{Change(t, "梁", "G1", {Line("RC", "XY座標", "begCX", "1000"), Line("RC", "XY座標", "begCY", "-250")})};
+         return std::vector{
+             Change(t, "梁", "G1", {Line("RC", "XY座標", "begCX", "1000"), Line("RC", "XY座標", "begCY", "-250")})};
      },
      {{"G1"}},
      [](const UpdateTest& t) {
@@ -179,7 +181,9 @@ const UpdateCase kCases[] = {
      },
      {}},
     {"Rotate",
-     [](const UpdateTest& t) { return std::vector{Change(t, "柱", "C1", {Line("RC", "回転", "axisRotationAngle", "90")})}; },
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "柱", "C1", {Line("RC", "回転", "axisRotationAngle", "90")})};
+     },
      {{"C1"}},
      [](const UpdateTest& t) {
          EXPECT_DOUBLE_EQ(t.ElementNamed("C1").record.As<host::HostColumn>().axisRotationAngle, std::numbers::pi / 2);
@@ -190,7 +194,9 @@ const UpdateCase kCases[] = {
      },
      {}},
     {"Relabel",
-     [](const UpdateTest& t) { return std::vector{Change(t, "小梁", "B1", {Line("RC", "符号", "符号", "B9", "string")})}; },
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "小梁", "B1", {Line("RC", "符号", "符号", "B9", "string")})};
+     },
      {{"B1"}},
      [](const UpdateTest& t) { EXPECT_EQ(t.ElementsNamed("B9").size(), 1U); }},
     {"RelabelWithItsFlagOff",
@@ -211,7 +217,9 @@ const UpdateCase kCases[] = {
      },
      {}},
     {"Resize",
-     [](const UpdateTest& t) { return std::vector{Change(t, "柱", "C1", {Line("RC", "符号", "Shape", "700*800", "string")})}; },
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "柱", "C1", {Line("RC", "符号", "Shape", "700*800", "string")})};
+     },
      {{"C1"}},
      [](const UpdateTest& t) {
          const host::HostSegment& segment = t.ElementNamed("C1").Shape().columnSegments.at(0);
@@ -229,9 +237,8 @@ const UpdateCase kCases[] = {
      [](const UpdateTest& t) { EXPECT_DOUBLE_EQ(t.ElementNamed("S1").record.As<host::HostSlab>().level, 0.15); }},
     {"ConcreteToSteel",
      [](const UpdateTest& t) {
-         PlacementRecord record = Change(t, "柱", "C2",
-                                         {Line("RC", "符号", "符号", "null", "string"),
-                                          Line("S", "符号", "符号", "SC2", "string")});
+         PlacementRecord record = Change(
+             t, "柱", "C2", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SC2", "string")});
          record.members = {t.members.at("C2"), t.members.at("SC2")};
          return std::vector{record};
      },
@@ -239,16 +246,17 @@ const UpdateCase kCases[] = {
      [](const UpdateTest& t) { EXPECT_EQ(t.host.project.LayerOf(t.ElementNamed("SC2")), "ZRK-S柱"); }},
     {"SteelToConcrete",
      [](const UpdateTest& t) {
-         PlacementRecord record = Change(t, "柱", "SC1",
-                                         {Line("S", "符号", "符号", "null", "string"),
-                                          Line("RC", "符号", "符号", "C3", "string")});
+         PlacementRecord record = Change(
+             t, "柱", "SC1", {Line("S", "符号", "符号", "null", "string"), Line("RC", "符号", "符号", "C3", "string")});
          record.members = {t.members.at("C3"), t.members.at("SC1")};
          return std::vector{record};
      },
      {{}, {"SC1"}, {"C3"}},
      [](const UpdateTest& t) { EXPECT_EQ(t.host.project.LayerOf(t.ElementNamed("C3")), "ZRK-RC柱"); }},
     {"Delete",
-     [](const UpdateTest& t) { return std::vector<PlacementRecord>{{"梁", "削除", {}, {t.Reference("G1")}}}; },
+     [](const UpdateTest& t) {
+         return std::vector<PlacementRecord>{{"梁", "削除", {}, {t.Reference("G1")}}};
+     },
      {{}, {"G1"}}},
     {"DeleteWithItsFlagOff",
      [](const UpdateTest& t) {
@@ -256,10 +264,14 @@ const UpdateCase kCases[] = {
      },
      {}},
     {"DeleteBrace",
-     [](const UpdateTest& t) { return std::vector{Change(t, "ブレース", "V1", {Line("S", "符号", "符号", "null", "string")})}; },
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "ブレース", "V1", {Line("S", "符号", "符号", "null", "string")})};
+     },
      {{}, {"V1"}}},
     {"Add",
-     [](const UpdateTest& t) { return std::vector<PlacementRecord>{{"小梁", "追加", {}, {}, {t.members.at("B2")}}}; },
+     [](const UpdateTest& t) {
+         return std::vector<PlacementRecord>{{"小梁", "追加", {}, {}, {t.members.at("B2")}}};
+     },
      {{}, {}, {"B2"}}},
     {"AddWithItsFlagOff",
      [](const UpdateTest& t) {
@@ -267,21 +279,22 @@ const UpdateCase kCases[] = {
      },
      {}},
     {"AddSteel",
-     [](const UpdateTest& t) { return std::vector<PlacementRecord>{{"柱", "追加", {}, {}, {t.members.at("SC2")}}}; },
+     [](const UpdateTest& t) {
+         return std::vector<PlacementRecord>{{"柱", "追加", {}, {}, {t.members.at("SC2")}}};
+     },
      {{}, {}, {"SC2"}}},
     {"Piles",
      [](const UpdateTest& t) {
          const Names piles = t.Guids("P1");
-         return std::vector<PlacementRecord>{{"基礎",
-                                              "変更",
-                                              {Line("基礎", "断面寸法", "B1", "2500"),
-                                               Line("杭", "符号", "基礎符号", "F1", "string"),
-                                               Line("杭", "断面寸法", "L", "12000", "int"),
-                                               Line("杭", "符号", "基礎符号", "null", "string"),
-                                               Line("杭", "断面寸法", "L", "null", "int")},
-                                              {t.Guids("F1").at(0), piles.at(0), piles.at(1)},
-                                              {},
-                                              {Flag::Symbol}}};
+         return std::vector<PlacementRecord>{
+             {"基礎",
+              "変更",
+              {Line("基礎", "断面寸法", "B1", "2500"), Line("杭", "符号", "基礎符号", "F1", "string"),
+               Line("杭", "断面寸法", "L", "12000", "int"), Line("杭", "符号", "基礎符号", "null", "string"),
+               Line("杭", "断面寸法", "L", "null", "int")},
+              {t.Guids("F1").at(0), piles.at(0), piles.at(1)},
+              {},
+              {Flag::Symbol}}};
      },
      {{"F1", "P1"}, {"P1"}},
      [](const UpdateTest& t) {
@@ -291,14 +304,14 @@ const UpdateCase kCases[] = {
     {"PilesWithTheirFlagOff",
      [](const UpdateTest& t) {
          const Names piles = t.Guids("P1");
-         return std::vector<PlacementRecord>{{"基礎",
-                                              "変更",
-                                              {Line("基礎", "断面寸法", "B1", "2500"),
-                                               Line("杭", "符号", "基礎符号", "F1", "string"),
-                                               Line("杭", "断面寸法", "L", "12000", "int")},
-                                              {t.Guids("F1").at(0), piles.at(0), piles.at(1)},
-                                              {},
-                                              {Flag::Symbol, Flag::Section}}};
+         return std::vector<PlacementRecord>{
+             {"基礎",
+              "変更",
+              {Line("基礎", "断面寸法", "B1", "2500"), Line("杭", "符号", "基礎符号", "F1", "string"),
+               Line("杭", "断面寸法", "L", "12000", "int")},
+              {t.Guids("F1").at(0), piles.at(0), piles.at(1)},
+              {},
+              {Flag::Symbol, Flag::Section}}};
      },
      {}},
     {"FoundationRebuilt",
@@ -343,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateCaseTest, testing::ValuesIn(kCases),
 
 TEST_F(UpdateTest, AMemberDeletedAndAddedAgainEqualsTheBulkImports) {
     const std::string guid = Guids("G1").at(0);
-    const std::vector<PlacementRecord> records = {{"梁", "削除", {}, {guid}}, {"梁", "追加", {}, {}, {members.at("G1")}}};
+    const std::vector<PlacementRecord> records = {{"梁", "削除", {}, {guid}},
+                                                  {"梁", "追加", {}, {}, {members.at("G1")}}};
     ASSERT_TRUE(Update(model, records).CompletedInFull());
 
     const auto old = ElementLines(before);
