@@ -144,6 +144,8 @@ struct UpdateCase {
     Difference expected;
     /// Looks at the project after the update.
     std::function<void(const UpdateTest&)> check;
+    /// The elements that the closing message counts as not done.
+    int failures = 0;
 };
 
 ChangeLine Line(std::string structure, std::string category, std::string name, std::string value,
@@ -324,6 +326,73 @@ const UpdateCase kCases[] = {
                                               {t.members.at("F1"), t.members.at("P1")}}};
      },
      {{}, {"F1", "P1", "P1"}, {"F1", "P1", "P1"}}},
+    {"ConcreteToSteelWhateverItsFlags",
+     [](const UpdateTest& t) {
+         PlacementRecord record = Change(
+             t, "柱", "C2", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SC2", "string")},
+             {Flag::Symbol, Flag::Add, Flag::Delete});
+         record.members = {t.members.at("C2"), t.members.at("SC2")};
+         return std::vector{record};
+     },
+     {{}, {"C2"}, {"SC2"}}},
+    // The concrete column stays until its steel one stands, and here none can be built.
+    {"ConcreteToSteelWithoutTheSteelMember",
+     [](const UpdateTest& t) {
+         PlacementRecord record = Change(
+             t, "柱", "C2", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SC2", "string")});
+         record.members = {t.members.at("C2"), 999};
+         return std::vector{record};
+     },
+     {},
+     {},
+     1},
+    // A line whose value is no number changes nothing; the others of the record apply.
+    {"AValueThatIsNoNumber",
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "梁", "G1",
+                                   {Line("RC", "XY座標", "begCX", "abc"), Line("RC", "XY座標", "endCX", "inf"),
+                                    Line("RC", "XY座標", "begCY", "-250")})};
+     },
+     {{"G1"}},
+     [](const UpdateTest& t) {
+         const auto& girder = t.ElementNamed("G1").record.As<host::HostBeam>();
+         EXPECT_DOUBLE_EQ(girder.begC.x, 0.0);
+         EXPECT_DOUBLE_EQ(girder.endC.x, 6.0);
+         EXPECT_DOUBLE_EQ(girder.begC.y, -0.25);
+     }},
+    // Repeated, and naming nothing: neither may keep the others from going.
+    {"DeleteRepeatedAndUnknownGuids",
+     [](const UpdateTest& t) {
+         return std::vector<PlacementRecord>{
+             {"梁", "削除", {}, {t.Reference("G1"), t.Reference("G1"), "00000000-0000-4000-8000-0000000000FF", ""}},
+             {"小梁", "削除", {}, {t.Reference("B1")}}};
+     },
+     {{}, {"G1", "B1"}}},
+    {"AShapeWithoutDepth",
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "柱", "C1", {Line("RC", "符号", "Shape", "600*0", "string")})};
+     },
+     {},
+     {},
+     1},
+    // A "-" that follows a bracket parts two points; any other is a sign.
+    {"SlabContourWithNegativeCoordinates",
+     [](const UpdateTest& t) {
+         return std::vector{
+             Change(t, "スラブ", "S1",
+                    {Line("RC", "XY座標", "Coordinates", "(0*0*0)-(6000*0*0)-(6000*-4000*0)-(0*-4000*0)", "string")})};
+     },
+     {{"S1"}},
+     [](const UpdateTest& t) {
+         const auto& polygon = t.ElementNamed("S1").Shape().polygon.coordinates;
+         std::vector<std::pair<double, double>> corners;
+         for (std::size_t i = 1; i < polygon.size(); ++i) {
+             corners.emplace_back(polygon[i].x, polygon[i].y);
+         }
+         EXPECT_THAT(corners, testing::IsSupersetOf({std::pair(0.0, 0.0), std::pair(6.0, 0.0), std::pair(6.0, -4.0),
+                                                     std::pair(0.0, -4.0)}));
+         EXPECT_EQ(corners.size(), 5U); // closed by its first corner
+     }},
 };
 
 void PrintTo(const UpdateCase& test, std::ostream* stream) {
@@ -336,7 +405,8 @@ TEST_P(UpdateCaseTest, ChangesItsOwnElementsOnlyAndIsUndoneInOneStep) {
     const UpdateCase& test = GetParam();
     const CommandReport report = Update(model, test.records(*this));
 
-    EXPECT_TRUE(report.CompletedInFull()) << ClosingMessage(report);
+    EXPECT_EQ(FailureCount(report), test.failures) << ClosingMessage(report);
+    EXPECT_TRUE(ClosingMessage(report).starts_with("変換が完了しました。")) << ClosingMessage(report);
     EXPECT_THAT(report.refusals, IsEmpty());
     EXPECT_EQ(report.undoSteps, Names{"SectRebarList"});
     const Difference difference = Compare(ProjectText());
