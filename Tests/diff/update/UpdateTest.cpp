@@ -5,13 +5,18 @@
 #include "sample/ConcretePanels.h"
 #include "sample/ConcreteShapes.h"
 #include "sample/Steel.h"
+#include "siblings/Choices.h"
 #include "support/SystemTest.h"
+#include "system/Files.h"
+#include "system/System.h"
 
 #include <numbers>
 #include <regex>
 
 using namespace sample;
 using namespace support;
+using standin::PathToModuleText;
+using standin::SetVariable;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
@@ -46,8 +51,8 @@ struct Difference {
 };
 
 /// A foundation with two piles, and one member of each other kind, each with an ID of its own. Besides, members that
-/// the newer data adds: a small beam, a steel column where the concrete column C2 stands, and a concrete column where
-/// the steel column SC1 stands.
+/// the newer data adds: a small beam, a steel column where the concrete column C2 stands, a concrete column where the
+/// steel column SC1 stands, and a steel girder where the concrete girder G1 stands.
 class UpdateTest : public SystemTest {
 public:
     UpdateTest() {
@@ -84,8 +89,13 @@ public:
             PlaceSteelColumn(model, frame, {.section = WriteSteelColumnSection(model, {.name = "SC1"}), .foot = x3}));
         members["V1"] = WriteMember(
             model, PlaceBrace(model, frame, {WriteBraceSection(model, {.name = "V1"}), {2, 2, 1}, {3, 2, 2}}));
+        members["SG1"] = WriteMember(
+            model, PlaceSteelBeam(model, frame, {WriteSteelBeamSection(model, {.name = "SG1"}), {2, 2, 2}, {3, 2, 2}}));
         ImportInFull();
         before = ProjectText();
+
+        members["SG2"] = WriteMember(
+            model, PlaceSteelBeam(model, frame, {WriteSteelBeamSection(model, {.name = "SG2"}), {1, 1, 2}, {2, 1, 2}}));
 
         members["B2"] =
             WriteRcBeam(model, frame, {WriteBeamSection(model, {.kind = "BBB", .name = "B2"}), {1, 2, 2}, {2, 2, 2}});
@@ -161,6 +171,14 @@ PlacementRecord Change(const UpdateTest& test, const std::string& kind, const st
 
 double Parameter(const UpdateTest& test, const std::string& id, std::size_t which, const std::string& name) {
     return Number(*test.ElementsNamed(id).at(which), name);
+}
+
+/// The name of the profile of the element's first segment; empty when it has none.
+std::string ProfileOf(const UpdateTest& t, const std::string& id) {
+    const auto& shape = t.ElementNamed(id).Shape();
+    const auto& segment = shape.beamSegments.empty() ? shape.columnSegments.at(0) : shape.beamSegments.at(0);
+    const auto* profile = t.host.project.Attributes(host::HostAttributeType::Profile).Find(segment.profile);
+    return profile != nullptr && segment.structure == host::HostStructure::Profile ? profile->name : "";
 }
 
 const UpdateCase kCases[] = {
@@ -393,6 +411,183 @@ const UpdateCase kCases[] = {
                                                      std::pair(0.0, -4.0)}));
          EXPECT_EQ(corners.size(), 5U); // closed by its first corner
      }},
+    // A steel section comes in the record's "ProfileData" line, of which a beam takes the first four dimensions.
+    {"SteelProfiles",
+     [](const UpdateTest& t) {
+         const auto reprofile = [&](const std::string& kind, const std::string& id, const std::string& data) {
+             return Change(
+                 t, kind, id,
+                 {Line("S", "符号", "Shape", "x", "string"), Line("S", "断面寸法", "ProfileData", data, "string")});
+         };
+         return std::vector{reprofile("柱", "SC1", "500*500*22*22*0*0*0*0*0*0*0*0*2*4"),
+                            reprofile("梁", "SG1", "500*200*10*16*9*9*9*9*9*9*9*9*0*1"),
+                            reprofile("ブレース", "V1", "250*250*9*14*13*0*0*0*0*0*0*0*1*38")};
+     },
+     {{"SC1", "SG1", "V1"}},
+     [](const UpdateTest& t) {
+         EXPECT_EQ(ProfileOf(t, "SC1"), "ZRK鉄骨柱-角型鋼管(X)500*500*22.0*22.0");
+         EXPECT_EQ(ProfileOf(t, "SG1"), "ZRK鉄骨梁-H形鋼500*200*10.0*16.0");
+         EXPECT_EQ(ProfileOf(t, "V1"), "ZRK鉄骨ブレース-H形鋼250*250* 9.0*14.0* 13"); // 38 is the braces' 45
+     }},
+    // A column's shape for a girder, a girder's for a brace: the sections stay. The lines still go into properties.
+    {"ProfilesOfAnotherKind",
+     [](const UpdateTest& t) {
+         return std::vector{
+             Change(t, "梁", "SG1",
+                    {Line("S", "符号", "Shape", "x", "string"),
+                     Line("S", "断面寸法", "ProfileData", "500*200*10*16*0*0*0*0*0*0*0*0*0*2", "string")}),
+             Change(t, "ブレース", "V1",
+                    {Line("S", "符号", "Shape", "x", "string"),
+                     Line("S", "断面寸法", "ProfileData", "250*250*9*14*13*0*0*0*0*0*0*0*1*4", "string")})};
+     },
+     {{"SG1", "V1"}},
+     [](const UpdateTest& t) {
+         EXPECT_EQ(ProfileOf(t, "SG1"), "ZRK鉄骨梁-H形鋼400*200* 8.0*13.0");
+         EXPECT_EQ(ProfileOf(t, "V1"), "ZRK鉄骨ブレース-H形鋼200*150* 6.0* 9.0*  8");
+     },
+     2},
+    // One number is the diameter of a round column, but the side of a square beam.
+    {"OneNumberShapes",
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "梁", "G1", {Line("RC", "符号", "Shape", "400", "string")}),
+                            Change(t, "柱", "C1", {Line("RC", "符号", "Shape", "500", "string")})};
+     },
+     {{"G1", "C1"}},
+     [](const UpdateTest& t) {
+         const host::HostSegment& beam = t.ElementNamed("G1").Shape().beamSegments.at(0);
+         EXPECT_DOUBLE_EQ(beam.width, 0.4);
+         EXPECT_DOUBLE_EQ(beam.height, 0.4);
+         const host::HostSegment& column = t.ElementNamed("C1").Shape().columnSegments.at(0);
+         EXPECT_DOUBLE_EQ(column.width, 0.0);
+         EXPECT_DOUBLE_EQ(column.height, 0.5);
+     }},
+    // The slant angle comes in the host's unit; a grid name is a property, not a place.
+    {"ColumnFields",
+     [](const UpdateTest& t) {
+         return std::vector{
+             Change(t, "柱", "C1",
+                    {Line("RC", "XY座標", "isSlanted", "1", "int"), Line("RC", "XY座標", "slantAngle", "1.2"),
+                     Line("RC", "XY座標", "Grid_Start_X", "X9", "string"), Line("RC", "レベル", "height", "3500")})};
+     },
+     {{"C1"}},
+     [](const UpdateTest& t) {
+         const auto& column = t.ElementNamed("C1").record.As<host::HostColumn>();
+         EXPECT_TRUE(column.isSlanted);
+         EXPECT_DOUBLE_EQ(column.slantAngle, 1.2);
+         EXPECT_DOUBLE_EQ(column.height, 3.5);
+         EXPECT_DOUBLE_EQ(column.origoPos.x, 0.0);
+         EXPECT_EQ(Ifc(t.ElementNamed("C1"), "Grid_Start_X"), standin::Value("X9"));
+     }},
+    // A wall's height and foot are places, and it takes the lines of every structure.
+    {"WallHeight",
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "壁", "W1",
+                                   {Line("S", "XY座標", "height", "3500"), Line("RC", "レベル", "height", "3000"),
+                                    Line("RC", "XY座標", "bottomOffset", "-100")})};
+     },
+     {{"W1"}},
+     [](const UpdateTest& t) {
+         const auto& wall = t.ElementNamed("W1").record.As<host::HostWall>();
+         EXPECT_DOUBLE_EQ(wall.height, 3.5);
+         EXPECT_DOUBLE_EQ(wall.bottomOffset, -0.1);
+     }},
+    // Each structure's lines go to its own element only.
+    {"ConcreteAndSteelOfOneRecord",
+     [](const UpdateTest& t) {
+         PlacementRecord record = Change(
+             t, "柱", "C1", {Line("RC", "XY座標", "origoPosY", "300"), Line("S", "XY座標", "origoPosY", "-300")});
+         record.elements.push_back(t.Reference("SC1"));
+         return std::vector{record};
+     },
+     {{"C1", "SC1"}},
+     [](const UpdateTest& t) {
+         EXPECT_DOUBLE_EQ(t.ElementNamed("C1").record.As<host::HostColumn>().origoPos.y, 0.3);
+         EXPECT_DOUBLE_EQ(t.ElementNamed("SC1").record.As<host::HostColumn>().origoPos.y, -0.3);
+     }},
+    {"GirderConcreteToSteel",
+     [](const UpdateTest& t) {
+         PlacementRecord record = Change(
+             t, "梁", "G1", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SG2", "string")});
+         record.members = {t.members.at("G1"), t.members.at("SG2")};
+         return std::vector{record};
+     },
+     {{}, {"G1"}, {"SG2"}},
+     [](const UpdateTest& t) { EXPECT_EQ(t.host.project.LayerOf(t.ElementNamed("SG2")), "ZRK-S大梁"); }},
+    // A record without lines removes its member, whatever its flags; a girder's names a member of its own structure.
+    {"RecordsWithoutLines",
+     [](const UpdateTest& t) {
+         PlacementRecord girder = Change(t, "梁", "G1", {}, {Flag::Delete, Flag::Symbol});
+         girder.members = {t.members.at("G1")};
+         return std::vector{Change(t, "ブレース", "V1", {}), girder};
+     },
+     {{}, {"V1", "G1"}}},
+    {"DeletedBeforeItIsChanged",
+     [](const UpdateTest& t) {
+         return std::vector<PlacementRecord>{Change(t, "梁", "G1", {Line("RC", "レベル", "level", "3200")}),
+                                             {"梁", "削除", {}, {t.Reference("G1")}}};
+     },
+     {{}, {"G1"}}},
+    // Lengths of the foundation's own list come in millimetres; other parameters as they are.
+    {"FoundationParameters",
+     [](const UpdateTest& t) {
+         return std::vector<PlacementRecord>{
+             {"基礎",
+              "変更",
+              {Line("基礎", "断面寸法", "D1", "250"), Line("基礎", "断面寸法", "TB1N", "4", "int"),
+               Line("基礎", "配筋情報", "TB1D", "D22", "string"), Line("基礎", "レベル", "LV", "-1500"),
+               Line("基礎", "XY座標", "posX", "100"), Line("基礎", "コンクリート", "Fc", "Fc30", "string"),
+               Line("基礎", "かぶり", "Kaburi_U", "70", "int"), Line("杭", "断面寸法", "D2", "900")},
+              {t.Guids("F1").at(0)},
+              {},
+              {Flag::Symbol, Flag::Cover}}};
+     },
+     {{"F1"}},
+     [](const UpdateTest& t) {
+         const Element& footing = t.ElementNamed("F1");
+         EXPECT_DOUBLE_EQ(Number(footing, "D1"), 0.25);
+         EXPECT_DOUBLE_EQ(Number(footing, "TB1N"), 4);
+         EXPECT_EQ(Text(footing, "TB1D"), "D22");
+         EXPECT_DOUBLE_EQ(Number(footing, "LV"), -1.5);
+         EXPECT_DOUBLE_EQ(footing.record.As<host::HostObject>().pos.x, 0.1);
+         EXPECT_EQ(Ifc(footing, "Fc"), standin::Value("Fc30"));
+         EXPECT_EQ(Ifc(footing, "Kaburi_U"), std::nullopt);
+         EXPECT_NE(Number(footing, "D2"), 0.9); // a pile's line
+     }},
+    // The lines of a pile's block change that pile, whatever their structure; a foundation's line there changes both.
+    {"PileBlocksTakeEveryStructure",
+     [](const UpdateTest& t) {
+         const Names piles = t.Guids("P1");
+         return std::vector<PlacementRecord>{
+             {"基礎",
+              "変更",
+              {Line("杭", "断面寸法", "L", "9000"), Line("杭", "符号", "基礎符号", "F1", "string"),
+               Line("基礎", "断面寸法", "Fc", "Fc27", "string"), Line("杭", "符号", "基礎符号", "F1", "string"),
+               Line("RC", "断面寸法", "kt", "500")},
+              {t.Guids("F1").at(0), piles.at(0), piles.at(1)},
+              {},
+              {Flag::Symbol}}};
+     },
+     {{"F1", "P1", "P1"}},
+     [](const UpdateTest& t) {
+         EXPECT_EQ(Text(t.ElementNamed("F1"), "Fc"), "Fc27");
+         EXPECT_EQ(Text(*t.ElementsNamed("P1").at(0), "Fc"), "Fc27");
+         EXPECT_DOUBLE_EQ(Parameter(t, "P1", 1, "kt"), 0.5);
+         EXPECT_NE(Parameter(t, "P1", 0, "L"), 9); // before the first block
+     }},
+    // The ID that a record gives before the contour stays with the corrected slab.
+    {"SlabContourKeepsItsId",
+     [](const UpdateTest& t) {
+         return std::vector{Change(t, "スラブ", "S1",
+                                   {Line("RC", "符号", "符号", "S9", "string"),
+                                    Line("RC", "XY座標", "Coordinates", "(0*0*0)-(6000*0*0)-(6000*4000*0)", "string"),
+                                    Line("RC", "コンクリート", "Fc", "Fc21", "string")})};
+     },
+     {{"S1"}},
+     [](const UpdateTest& t) {
+         const Element& slab = t.ElementNamed("S9");
+         EXPECT_EQ(slab.Shape().polygon.coordinates.size(), 5U); // three corners, the first again, and the unused 0
+         EXPECT_EQ(Ifc(slab, "Fc"), standin::Value("Fc21"));
+     }},
 };
 
 void PrintTo(const UpdateCase& test, std::ostream* stream) {
@@ -425,21 +620,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateCaseTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<UpdateCase>& param) { return param.param.name; });
 
 TEST_F(UpdateTest, AMemberDeletedAndAddedAgainEqualsTheBulkImports) {
-    const std::string guid = Guids("G1").at(0);
-    const std::vector<PlacementRecord> records = {{"梁", "削除", {}, {guid}},
-                                                  {"梁", "追加", {}, {}, {members.at("G1")}}};
-    ASSERT_TRUE(Update(model, records).CompletedInFull());
-
-    const auto old = ElementLines(before);
-    const Names rebuilt = Guids("G1");
-    ASSERT_EQ(rebuilt.size(), 1U);
-    const auto now = ElementLines(ProjectText());
     // Its own GUID differs, and those that the host gave its segments.
     const auto withoutGuids = [](std::string line) {
         static const std::regex guidText(R"([0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})");
         return std::regex_replace(line, guidText, "GUID");
     };
-    EXPECT_EQ(withoutGuids(now.at(rebuilt[0])), withoutGuids(old.at(guid)));
+    for (const char* id : {"G1", "C1", "SC1", "SG1", "V1", "W1", "S1", "F1"}) {
+        const std::string guid = Guids(id).at(0);
+        const std::vector<PlacementRecord> records = {{"梁", "削除", {}, {guid}},
+                                                      {"梁", "追加", {}, {}, {members.at(id)}}};
+        ASSERT_TRUE(Update(model, records).CompletedInFull()) << id;
+
+        const auto old = ElementLines(before);
+        const Names rebuilt = Guids(id);
+        ASSERT_EQ(rebuilt.size(), 1U) << id;
+        const auto now = ElementLines(ProjectText());
+        EXPECT_EQ(withoutGuids(now.at(rebuilt[0])), withoutGuids(old.at(guid))) << id;
+        ASSERT_TRUE(host.project.Undo());
+    }
+}
+
+// The command: what comes before the update, and where it must stop with the project untouched.
+
+TEST_F(UpdateTest, RunsTheComparisonOnAFreshWorkFolderAndReadsTheDataItNames) {
+    const std::string work = PathToModuleText(tempFolder) + "\\Archi連携\\";
+    TakeCommandLines();
+    ASSERT_TRUE(Update(model, {{"梁", "削除", {}, {Guids("G1").at(0)}}}).CompletedInFull());
+    EXPECT_THAT(TakeCommandLines(),
+                testing::ElementsAre("S1/26/" + work, "S3/" + PathToModuleText(dataFile) + "/" +
+                                                          PathToModuleText(tempFolder) + "\\ZRKKALDUR1\\"));
+    EXPECT_TRUE(std::filesystem::exists(tempFolder / u8"Archi連携" / "Column.csv"));
+    EXPECT_FALSE(std::filesystem::exists(tempFolder / "Conf.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dataFile));
+    ASSERT_TRUE(host.project.Undo());
+
+    // This time the comparison hands over no placement file: the last one must not be carried out again.
+    std::filesystem::create_directories(tempFolder / u8"Archi連携" / "old");
+    SetVariable(standin::kPlacementVariable, "");
+    const CommandReport report = RunMenu(standin::kDifferentialImport);
+    EXPECT_TRUE(report.CompletedInFull()) << ClosingMessage(report);
+    EXPECT_EQ(WithoutHead(ProjectText()), WithoutHead(before));
+    EXPECT_FALSE(std::filesystem::exists(tempFolder / u8"Archi連携" / "old"));
+}
+
+TEST_F(UpdateTest, StopsWithTheProjectUntouchedWhenThereIsNothingToGoOn) {
+    const struct {
+        const char* name;
+        std::function<void(UpdateTest&)> prepare;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"no settings file", [](UpdateTest&) { SetVariable(standin::kJobVariable, ""); }, {}},
+        {"data that cannot be read",
+         [](UpdateTest& t) { SetVariable(standin::kJobVariable, PathToModuleText(t.folder / "missing.db")); },
+         {"データの読み込みに失敗しました"}},
+        {"an export that failed", [](UpdateTest& t) { t.FailCalls("GetElementList", 1); }, {"変換を中断しました！！"}},
+    };
+    for (const auto& c : cases) {
+        Update(model, {{"梁", "削除", {}, {Guids("G1").at(0)}}}); // only to write the files
+        ASSERT_TRUE(host.project.Undo());
+        c.prepare(*this);
+        const CommandReport report = RunMenu(standin::kDifferentialImport);
+        host.failCall = nullptr;
+        std::vector<std::string> texts;
+        for (const auto& message : report.messages) {
+            texts.push_back(message.text);
+        }
+        EXPECT_EQ(texts, c.messages) << c.name;
+        EXPECT_THAT(report.undoSteps, IsEmpty()) << c.name;
+        EXPECT_EQ(WithoutHead(ProjectText()), WithoutHead(before)) << c.name;
+    }
 }
 
 } // namespace
