@@ -13,7 +13,8 @@ using namespace toolkit;
 namespace diff {
 namespace {
 
-/// A "ProfileData" value: twelve dimensions, the profile's kind, which is not needed, and a shape code, all parted by "*".
+/// A "ProfileData" value: twelve dimensions, the profile's kind, which is not needed, and a shape code, all parted by
+/// "*".
 struct SectionSpec {
     std::array<double, 12> dimensions{};
     std::int32_t shapeCode = 0;
@@ -72,7 +73,8 @@ std::optional<std::int32_t> RegisterProfile(const SectionSpec& spec, SectionKind
 std::optional<CrossSection> MakeSteelSection(std::string_view profileData, SectionKind kind) {
     const auto spec = ParseSectionSpec(profileData);
     // A column may be given by its second piece alone.
-    const bool hasDepth = spec && (spec->dimensions[0] > 0 || (kind == SectionKind::SteelColumn && spec->dimensions[4] > 0));
+    const bool hasDepth =
+        spec && (spec->dimensions[0] > 0 || (kind == SectionKind::SteelColumn && spec->dimensions[4] > 0));
     const auto profile = hasDepth ? RegisterProfile(*spec, kind) : std::nullopt;
     return profile ? std::optional(CrossSection{.profile = *profile}) : std::nullopt;
 }
@@ -102,7 +104,8 @@ void ChangeSection(ElementChange& change, const PlacementChange& line, const Pla
     if (extras == nullptr) {
         return;
     }
-    const auto section = ofConcrete ? MakeConcreteSection(line.value, kind) : MakeSteelSection(profileData->value, kind);
+    const auto section =
+        ofConcrete ? MakeConcreteSection(line.value, kind) : MakeSteelSection(profileData->value, kind);
     if (!section) {
         change.Fail();
     } else if (kind == SectionKind::RcColumn || kind == SectionKind::SteelColumn) {
