@@ -1,5 +1,6 @@
 #include "Measure.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,15 +10,23 @@
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
-namespace {
 
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
+
+double HeapMegabytes() {
+    // Large blocks are mapped apart from the heap, until the first of them is freed; then the heap takes them.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
+}
+
+namespace {
 
 Cost Measure(const std::function<void()>& work) {
     const double heldBefore = PeakMegabytes();
@@ -27,36 +36,53 @@ Cost Measure(const std::function<void()>& work) {
     return {elapsed.count(), PeakMegabytes() - heldBefore};
 }
 
-[[noreturn]] void ReportAndExit(const std::function<void()>& work, int pipeEnd) {
+[[noreturn]] void ReportAndExit(const std::function<void(void*)>& work, std::size_t size, int pipeEnd) {
     try {
-        const Cost cost = Measure(work);
-        _exit(write(pipeEnd, &cost, sizeof cost) == sizeof cost ? 0 : 1);
+        std::vector<char> result(size);
+        work(result.data());
+        _exit(write(pipeEnd, result.data(), size) == static_cast<ssize_t>(size) ? 0 : 1);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         _exit(1);
     }
 }
 
+/// A large result may come in pieces.
+bool ReadAll(int pipeEnd, char* to, std::size_t size) {
+    while (size > 0) {
+        const ssize_t got = read(pipeEnd, to, size);
+        if (got <= 0) {
+            return false;
+        }
+        to += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 } // namespace
 
-Cost RunInChild(const std::function<void()>& work) {
+void RunInChildInto(const std::function<void(void*)>& work, void* result, std::size_t size) {
     std::array<int, 2> pipeEnds{};
     const pid_t child = pipe(pipeEnds.data()) == 0 ? fork() : -1;
     if (child < 0) {
         throw std::runtime_error("cannot start a process");
     }
     if (child == 0) {
-        ReportAndExit(work, pipeEnds[1]);
+        close(pipeEnds[0]);
+        ReportAndExit(work, size, pipeEnds[1]);
     }
     close(pipeEnds[1]);
-    Cost cost;
-    const bool reported = read(pipeEnds[0], &cost, sizeof cost) == sizeof cost;
+    const bool reported = ReadAll(pipeEnds[0], static_cast<char*>(result), size);
     close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
     if (!reported) {
         throw std::runtime_error("the measured work failed");
     }
-    return cost;
+}
+
+Cost RunInChild(const std::function<void()>& work) {
+    return RunInChildFor<Cost>([&] { return Measure(work); });
 }
 
 Cost MeasureBestOf(int runs, const std::function<void()>& work) {

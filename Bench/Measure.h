@@ -1,7 +1,9 @@
 // Measures work in a child process, so that no run inherits the memory or the tables of another.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 
 namespace bench {
 
@@ -15,5 +17,23 @@ Cost RunInChild(const std::function<void()>& work);
 
 /// The shortest time and the highest peak of so many runs.
 Cost MeasureBestOf(int runs, const std::function<void()>& work);
+
+/// Runs the work in a child process, which hands back the bytes that the work filled. Throws as `RunInChild` does.
+void RunInChildInto(const std::function<void(void* result)>& work, void* result, std::size_t size);
+
+/// Runs the work in a child process and gives what it returned, a record of plain values.
+template <typename Result>
+Result RunInChildFor(const std::function<Result()>& work) {
+    static_assert(std::is_trivially_copyable_v<Result>);
+    Result result{};
+    RunInChildInto([&](void* to) { *static_cast<Result*>(to) = work(); }, &result, sizeof result);
+    return result;
+}
+
+/// The resident peak of this process so far.
+double PeakMegabytes();
+
+/// What the heap holds in use now, large blocks included.
+double HeapMegabytes();
 
 } // namespace bench
