@@ -31,13 +31,17 @@ CommandReport Workbench::Import(sample::Model& model) {
 }
 
 CommandReport Workbench::ImportJob(const std::string& job) {
+    WriteSettings();
+    SetVariable(kJobVariable, job);
+    return RunMenu(kBulkImport);
+}
+
+void Workbench::WriteSettings() {
     std::string text;
     for (int line = 1; line <= 45; ++line) {
         text += std::to_string(settings[static_cast<Setting>(line)]) + "\r\n";
     }
     WriteFile(folder / "settings.txt", text);
-    SetVariable(kJobVariable, job);
-    return RunMenu(kBulkImport);
 }
 
 CommandReport Workbench::Update(sample::Model& model, const std::vector<sample::PlacementRecord>& records) {

@@ -72,6 +72,9 @@ public:
     /// file says. The last import's settings stay.
     CommandReport Update(sample::Model& model, const std::vector<sample::PlacementRecord>& records);
 
+    /// Writes `settings` where the conversion settings tool takes them from.
+    void WriteSettings();
+
     /// Throws when the command leaves anything open or unreleased.
     CommandReport RunMenu(const host::HostMenuParameters& command);
 

@@ -1,0 +1,81 @@
+#include "frame/FaultRun.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace support {
+
+bool IsLongFaultRun() {
+    const char* value = std::getenv(kLongFaultRunVariable);
+    return value != nullptr && *value != '\0' && std::string(value) != "0";
+}
+
+std::vector<std::int64_t> NumbersToTry(std::int64_t last, std::int64_t count) {
+    std::vector<std::int64_t> numbers;
+    if (IsLongFaultRun() || count >= last) {
+        for (std::int64_t number = 1; number <= last; ++number) {
+            numbers.push_back(number);
+        }
+        return numbers;
+    }
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t number = count == 1 ? 1 : 1 + i * (last - 1) / (count - 1);
+        if (numbers.empty() || numbers.back() != number) {
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
+}
+
+std::int64_t Draw(Random& random, std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+}
+
+Watchdog::Watchdog(std::chrono::seconds allowance) : allowance_(allowance), thread_([this] { Watch(); }) {}
+
+Watchdog::~Watchdog() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_one();
+    thread_.join();
+}
+
+void Watchdog::Begin(const std::string& description) {
+    {
+        const std::lock_guard lock(mutex_);
+        description_ = description;
+        deadline_ = std::chrono::steady_clock::now() + allowance_;
+    }
+    changed_.notify_one();
+}
+
+void Watchdog::End() {
+    const std::lock_guard lock(mutex_);
+    deadline_ = std::chrono::steady_clock::time_point::max();
+}
+
+void Watchdog::Watch() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (deadline_ == std::chrono::steady_clock::time_point::max()) {
+            changed_.wait(lock);
+        } else if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout &&
+                   std::chrono::steady_clock::now() >= deadline_) {
+            std::fprintf(stderr, "this case took more than %lld s: %s\n", static_cast<long long>(allowance_.count()),
+                         description_.c_str());
+            std::abort();
+        }
+    }
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+} // namespace support

@@ -1,0 +1,126 @@
+// The host fails one of its calls, or every call from one on, at each point of an import. Whatever fails, nothing may
+// be left open, a missing element must be owned up to in the closing message, and the next command must work.
+#include "frame/FaultRun.h"
+#include "sample/Building.h"
+#include "siblings/Choices.h"
+#include "support/Workbench.h"
+
+#include <gmock/gmock.h>
+
+using namespace standin;
+using namespace support;
+
+namespace {
+
+/// Failing every call from some point on ends the import soon, so the short run can afford more of those.
+constexpr std::int64_t kShortRunOnce = 40;
+constexpr std::int64_t kShortRunFromThenOn = 40;
+
+using ElementsByLayer = std::map<std::string, int>;
+
+class HostFailuresTest : public testing::Test, public Workbench {
+protected:
+    HostFailuresTest() {
+        settings[Setting::Rebar] = 1;
+        settings[Setting::Grids] = 1;
+        settings[Setting::DeleteExisting] = 1;
+        // Every kind of member and bar, the gate's round columns and the steel top story included.
+        sample::MakeSampleBuilding({.spansX = 1, .spansY = 1, .stories = 2}).SaveAs(dataFile);
+    }
+
+    ElementsByLayer CountElements() const {
+        ElementsByLayer counts;
+        for (const Element* element : host.project.Elements()) {
+            ++counts[host.project.LayerOf(*element)];
+        }
+        return counts;
+    }
+
+    /// An import into a new project.
+    CommandReport ImportAfresh() {
+        host.project = MakeTemplateProject();
+        WriteSettings();
+        SetVariable(kJobVariable, PathToModuleText(dataFile));
+        return addOn.Run(kBulkImport);
+    }
+
+    static bool LacksAnyOf(const ElementsByLayer& counts, const ElementsByLayer& wanted) {
+        return std::ranges::any_of(wanted, [&](const auto& layer) {
+            const auto found = counts.find(layer.first);
+            return found == counts.end() || found->second < layer.second;
+        });
+    }
+
+    /// Fails the calls that `fails` picks, and checks the import and the clean one that follows.
+    void TryFailing(const std::string& description, const std::function<bool(std::int64_t)>& fails) {
+        host.failCall = [&](std::string_view, std::int64_t number) { return fails(number); };
+        const CommandReport report = ImportAfresh();
+        host.failCall = nullptr;
+
+        EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
+        const std::string closing = ClosingMessage(report);
+        if (LacksAnyOf(CountElements(), full_)) { 
+            EXPECT_TRUE(WasInterrupted(report) || FailureCount(report) > 0)
+                << description << ": elements are missing, and the closing message says \"" << closing << '"';
+        }
+
+        const CommandReport next = ImportAfresh();
+        EXPECT_TRUE(next.CompletedInFull() && next.leaks.empty() && CountElements() == full_)
+            << description << ": the next import says \"" << ClosingMessage(next) << '"';
+    }
+
+    ElementsByLayer full_;
+};
+
+/// The failures are dealt out to so many tests, so that the long run can go in parallel.
+constexpr std::int64_t kParts = 16;
+
+enum class Failing { Once, FromThenOn };
+
+struct Part {
+    Failing failing;
+    std::int64_t part; ///< from 0
+};
+
+class HostFailuresInPartTest : public HostFailuresTest, public testing::WithParamInterface<Part> {};
+
+TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesAMissingElement) {
+    const CommandReport clean = ImportAfresh();
+    ASSERT_TRUE(clean.CompletedInFull()) << ClosingMessage(clean);
+    ASSERT_THAT(clean.refusals, testing::IsEmpty());
+    full_ = CountElements();
+    const std::int64_t calls = clean.callCount;
+    ASSERT_GT(calls, 1000) << "the building should exercise every builder";
+
+    const auto [failing, part] = GetParam();
+    const std::int64_t sample = failing == Failing::Once ? kShortRunOnce : kShortRunFromThenOn;
+    const std::vector<std::int64_t> numbers = NumbersToTry(calls, sample);
+    for (std::size_t i = static_cast<std::size_t>(part); i < numbers.size(); i += kParts) {
+        const std::int64_t n = numbers[i];
+        if (failing == Failing::Once) {
+            TryFailing("call " + std::to_string(n) + " of " + std::to_string(calls) + " fails",
+                       [n](std::int64_t number) { return number == n; });
+        } else {
+            TryFailing("every call from " + std::to_string(n) + " of " + std::to_string(calls) + " on fails",
+                       [n](std::int64_t number) { return number >= n; });
+        }
+    }
+}
+
+std::vector<Part> AllParts() {
+    std::vector<Part> parts;
+    for (const Failing failing : {Failing::Once, Failing::FromThenOn}) {
+        for (std::int64_t part = 0; part < kParts; ++part) {
+            parts.push_back({failing, part});
+        }
+    }
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostFailuresInPartTest, testing::ValuesIn(AllParts()),
+                         [](const testing::TestParamInfo<Part>& test) {
+                             return std::string(test.param.failing == Failing::Once ? "Once" : "FromThenOn") +
+                                    std::to_string(test.param.part);
+                         });
+
+} // namespace
