@@ -82,6 +82,10 @@ struct Part {
     std::int64_t part; ///< from 0
 };
 
+void PrintTo(const Part& part, std::ostream* stream) {
+    *stream << (part.failing == Failing::Once ? "once, " : "from then on, ") << "part " << part.part;
+}
+
 class HostFailuresInPartTest : public HostFailuresTest, public testing::WithParamInterface<Part> {};
 
 TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesAMissingElement) {
