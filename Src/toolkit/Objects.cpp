@@ -4,11 +4,28 @@
 #include "toolkit/Numbers.h"
 #include "toolkit/Parameters.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace host;
 
 namespace toolkit {
 
+namespace {
+
+bool IsFinite(Point3D point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+} // namespace
+
 PlacedObject PlaceObject(const ObjectPlacement& placement, const NamedValues& parameters) {
+    const bool finite =
+        IsFinite(placement.position) && std::isfinite(placement.angle) &&
+        std::ranges::none_of(parameters, [](const NamedValue& row) { return row.Text() == nullptr && !std::isfinite(row.Number()); });
+    if (!finite) {
+        return {PlacedObject::Outcome::Unfit};
+    }
     const auto part = FindLibraryPart(placement.part);
     if (!part) {
         return {PlacedObject::Outcome::NotPrepared};

@@ -25,6 +25,7 @@ struct PlacedObject {
     enum class Outcome {
         Created,
         NotPrepared, ///< the part is missing, or its defaults or parameters could not be had or set
+        Unfit,       ///< a number of its place or its parameters is not finite, which only damaged data can cause
         Refused,     ///< all was ready, but the host did not create the element
     };
 

@@ -3,6 +3,8 @@
 #include "platform/host/Operations.h"
 #include "toolkit/CommandCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace host;
@@ -61,6 +63,9 @@ HostStatus ParameterSession::Close() {
 }
 
 HostStatus ChangeLibPartNumberParameter(std::string_view name, double value) {
+    if (!std::isfinite(value)) {
+        return HostError::OperationFailed;
+    }
     if (name == "Reb") {
         return ChangeLibPartTextParameter(name, NameOfStandardBar(value));
     }
@@ -80,6 +85,11 @@ HostStatus ChangeLibPartParameter(const NamedValue& row) {
 }
 
 bool EditParameters(const HostParameterOwner& owner, const NamedValues& rows, HostParameterList& edited) {
+    // Such a number comes only of damaged data, by way of a square or a sum beyond any building's size. The object
+    // would be meaningless with it and without it, even where the parameter is dispensable, so none is made.
+    if (std::ranges::any_of(rows, [](const NamedValue& row) { return row.Text() == nullptr && !std::isfinite(row.Number()); })) {
+        return false;
+    }
     ParameterSession session(owner);
     if (!session.IsOpen()) {
         return false;

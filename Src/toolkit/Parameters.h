@@ -32,13 +32,14 @@ private:
 
 // The setters work inside a session. Lengths are metres and angles degrees.
 
-/// "Reb" is a bar diameter in millimetres, and is sent as the name of the nearest standard bar.
+/// "Reb" is a bar diameter in millimetres, and is sent as the name of the nearest standard bar. A value that is not
+/// finite fails without reaching the host.
 host::HostStatus ChangeLibPartNumberParameter(std::string_view name, double value);
 host::HostStatus ChangeLibPartTextParameter(std::string_view name, std::string_view value);
 host::HostStatus ChangeLibPartParameter(const NamedValue& row);
 
 /// Runs one session that sets the rows in their order, and puts the owner's whole list, so changed, into `edited`.
-/// False as soon as a step fails.
+/// False as soon as a step fails, and at once when a number among the rows is not finite.
 bool EditParameters(const host::HostParameterOwner& owner, const NamedValues& rows, host::HostParameterList& edited);
 
 /// The parameters of a placed object, in the order of its library part. The session is closed again on return.

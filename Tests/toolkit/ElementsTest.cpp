@@ -5,10 +5,12 @@
 #include "toolkit/Ifc.h"
 #include "toolkit/Layers.h"
 #include "toolkit/Objects.h"
+#include "toolkit/Parameters.h"
 #include "toolkit/Properties.h"
 #include "toolkit/Segments.h"
 #include "toolkit/Text.h"
 
+#include <cmath>
 #include <numbers>
 
 using namespace host;
@@ -87,6 +89,32 @@ TEST_F(ElementsTest, EveryFailedStepOfAPlacementClosesTheSessionAndCreatesNothin
         });
         EXPECT_THAT(host.project.Elements(), testing::IsEmpty());
     }
+}
+
+TEST_F(ElementsTest, ANumberThatIsNotFiniteNeverReachesTheHost) {
+    constexpr double inf = HUGE_VAL;
+    const std::pair<ObjectPlacement, NamedValues> cases[] = {
+        {{.part = "part.gsm", .layer = "A"}, {{"L", 1.0}, {"Turn", std::nan("")}}},
+        {{.part = "part.gsm", .layer = "A"}, MakeDispensable({{"L", -inf}})},
+        {{.part = "part.gsm", .layer = "A", .position = {0, inf, 0}}, {}},
+        {{.part = "part.gsm", .layer = "A", .angle = std::nan("")}, {}},
+    };
+    for (const auto& [placement, parameters] : cases) {
+        const auto report = RunCommand(
+            [&] { EXPECT_EQ(PlaceObject(placement, parameters).outcome, PlacedObject::Outcome::Unfit); });
+        EXPECT_EQ(report.callCount, 0);
+    }
+
+    const auto report = RunCommand([] {
+        HostParameterList edited;
+        const std::int32_t part = FindLibraryPart("part.gsm").value().index;
+        EXPECT_FALSE(EditParameters({.libraryPart = part}, MakeDispensable({{"L", 1.0}, {"Reb2", inf}}), edited));
+        const ParameterSession session({.libraryPart = part});
+        EXPECT_TRUE(Failed(ChangeLibPartNumberParameter("L", -inf)));
+        EXPECT_TRUE(Failed(ChangeLibPartNumberParameter("Reb", std::nan(""))));
+    });
+    EXPECT_THAT(report.refusals, testing::IsEmpty());
+    EXPECT_THAT(host.project.Elements(), testing::IsEmpty());
 }
 
 TEST_F(ElementsTest, ANewLayerIsShownEverywhereAndAnExistingOneIsLeftAsItIs) {

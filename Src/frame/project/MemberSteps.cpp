@@ -41,7 +41,7 @@ bool SkipMember() {
 }
 
 bool SkipOrStop(const PlacedObject& failed) {
-    return failed.outcome == PlacedObject::Outcome::Refused && SkipMember();
+    return failed.outcome != PlacedObject::Outcome::NotPrepared && SkipMember();
 }
 
 GridLineNames GetGridLineNames(const GridNode& start, const GridNode& end) {

@@ -36,8 +36,8 @@ bool GoToMemberStory(std::int32_t story);
 /// Counts the member as failed. Always true: the loop goes on.
 bool SkipMember();
 
-/// What a builder returns when its object was not placed: an element that the host refused is skipped, while a library
-/// part that is missing or rejects its parameters gives false.
+/// What a builder returns when its object was not placed: an element that the host refused, or whose numbers are not
+/// finite, is skipped, while a library part that is missing or rejects its parameters gives false.
 bool SkipOrStop(const toolkit::PlacedObject& failed);
 
 toolkit::GridLineNames GetGridLineNames(const context::GridNode& start, const context::GridNode& end);
