@@ -45,8 +45,8 @@ struct StepOfStage {
     Stage stage;
 };
 const std::vector<StepOfStage> kStepsOfStages = {
-    {"データ取得", Stage::Read},    {"断面形状", Stage::Members}, {"既存モデル", Stage::Members},
-    {"フロア", Stage::Members},     {"通り軸", Stage::Members},   {"部材生成", Stage::Members},
+    {"データ取得", Stage::Read}, {"断面形状", Stage::Members}, {"既存モデル", Stage::Members},
+    {"フロア", Stage::Members},  {"通り軸", Stage::Members},   {"部材生成", Stage::Members},
     {"鉄筋", Stage::Bars},
 };
 
@@ -108,7 +108,8 @@ public:
         };
         host_.onProgress = [&](const Progress& progress) {
             for (const StepOfStage& step : kStepsOfStages) {
-                if (progress.mainText.starts_with(step.mainTextStart) && (marks.empty() || marks.back().stage != step.stage)) {
+                if (progress.mainText.starts_with(step.mainTextStart) &&
+                    (marks.empty() || marks.back().stage != step.stage)) {
                     mark(step.stage);
                 }
             }
@@ -145,9 +146,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    static double Since(Clock::time_point start) {
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    }
+    static double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
     CommandReport Run(const host::HostMenuParameters& command) {
         CommandReport report = addOn_.Run(command);

@@ -20,9 +20,10 @@ bool IsFinite(Point3D point) {
 } // namespace
 
 PlacedObject PlaceObject(const ObjectPlacement& placement, const NamedValues& parameters) {
-    const bool finite =
-        IsFinite(placement.position) && std::isfinite(placement.angle) &&
-        std::ranges::none_of(parameters, [](const NamedValue& row) { return row.Text() == nullptr && !std::isfinite(row.Number()); });
+    const bool finite = IsFinite(placement.position) && std::isfinite(placement.angle) &&
+                        std::ranges::none_of(parameters, [](const NamedValue& row) {
+                            return row.Text() == nullptr && !std::isfinite(row.Number());
+                        });
     if (!finite) {
         return {PlacedObject::Outcome::Unfit};
     }

@@ -87,7 +87,8 @@ HostStatus ChangeLibPartParameter(const NamedValue& row) {
 bool EditParameters(const HostParameterOwner& owner, const NamedValues& rows, HostParameterList& edited) {
     // Such a number comes only of damaged data, by way of a square or a sum beyond any building's size. The object
     // would be meaningless with it and without it, even where the parameter is dispensable, so none is made.
-    if (std::ranges::any_of(rows, [](const NamedValue& row) { return row.Text() == nullptr && !std::isfinite(row.Number()); })) {
+    if (std::ranges::any_of(
+            rows, [](const NamedValue& row) { return row.Text() == nullptr && !std::isfinite(row.Number()); })) {
         return false;
     }
     ParameterSession session(owner);

@@ -30,19 +30,19 @@ const std::vector<std::string> kStrangeValues = {
     "0",
     "-1",
     "-2147483648",
-    "2147483648",           // beyond a 32-bit number
-    "1e300",                // huge
+    "2147483648", // beyond a 32-bit number
+    "1e300",      // huge
     "-1e300",
     "1e-300",
-    "9e999",                // infinite
+    "9e999", // infinite
     "-9e999",
-    "0.5",                  // not a whole number
-    "'text'",               // of the wrong type
-    "x'00ff10'",            // a blob
+    "0.5",       // not a whole number
+    "'text'",    // of the wrong type
+    "x'00ff10'", // a blob
     "''",
     "printf('%.*c', 100000, 'x')", // very long
-    "'é😀'",                // no CP932 form
-    "'ソ表\\'",              // CP932 trail bytes that look like signs
+    "'é😀'",                        // no CP932 form
+    "'ソ表\\'",                    // CP932 trail bytes that look like signs
 };
 
 struct TableShape {
@@ -132,7 +132,9 @@ std::string DamageFile(const fs::path& file, const std::vector<TableShape>& shap
     const auto pickColumn = [&](const TableShape& shape) {
         return shape.columns[static_cast<std::size_t>(Draw(random, 0, std::ssize(shape.columns) - 1))];
     };
-    const auto pickRow = [&](const TableShape& shape) { return std::to_string(Draw(random, 1, std::max<std::int64_t>(shape.rowCount, 1))); };
+    const auto pickRow = [&](const TableShape& shape) {
+        return std::to_string(Draw(random, 1, std::max<std::int64_t>(shape.rowCount, 1)));
+    };
 
     Connection connection(file);
     std::string description;
@@ -142,7 +144,8 @@ std::string DamageFile(const fs::path& file, const std::vector<TableShape>& shap
             const TableShape& shape = pickTable();
             const std::string column = pickColumn(shape);
             const std::string row = pickRow(shape);
-            const std::string& value = kStrangeValues[static_cast<std::size_t>(Draw(random, 0, std::ssize(kStrangeValues) - 1))];
+            const std::string& value =
+                kStrangeValues[static_cast<std::size_t>(Draw(random, 0, std::ssize(kStrangeValues) - 1))];
             // A whole column, at times, so that a value reaches every member that takes it.
             const std::string where = Draw(random, 0, 1) == 0 ? " WHERE rowid=" + row : "";
             const std::string sql = "UPDATE \"" + shape.name + "\" SET \"" + column + "\"=" + value + where;
@@ -152,10 +155,10 @@ std::string DamageFile(const fs::path& file, const std::vector<TableShape>& shap
         return description;
     case Damage::Rows: {
         const TableShape& shape = pickTable();
-        const std::string sql = Draw(random, 0, 1) == 0
-                                    ? "DELETE FROM \"" + shape.name + "\" WHERE rowid=" + pickRow(shape)
-                                    : "DELETE FROM \"" + shape.name + "\" WHERE rowid%" +
-                                          std::to_string(Draw(random, 2, 5)) + "=0";
+        const std::string sql =
+            Draw(random, 0, 1) == 0
+                ? "DELETE FROM \"" + shape.name + "\" WHERE rowid=" + pickRow(shape)
+                : "DELETE FROM \"" + shape.name + "\" WHERE rowid%" + std::to_string(Draw(random, 2, 5)) + "=0";
         connection.Execute(sql);
         return sql;
     }

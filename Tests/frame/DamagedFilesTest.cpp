@@ -21,15 +21,65 @@ constexpr std::chrono::seconds kAllowance{60};
 
 /// What can stand on a line of the settings file.
 const std::vector<std::string> kStrangeLines = {
-    "", "0", "1", "2", "-1", "0.5", "1.9999", "-0", "1e308", "-1e308", "1e999", "nan", "inf", "-inf", "NaN",
-    "2147483648", "-2147483649", "32768", "99999999999999999999", "1,5", "x", " 1", "1 ", "+1", ".", "-", "1e",
-    std::string(100000, '9'), "\x81\x5c", "\xff\xfe", std::string("1\0", 2), "0x10",
+    "",
+    "0",
+    "1",
+    "2",
+    "-1",
+    "0.5",
+    "1.9999",
+    "-0",
+    "1e308",
+    "-1e308",
+    "1e999",
+    "nan",
+    "inf",
+    "-inf",
+    "NaN",
+    "2147483648",
+    "-2147483649",
+    "32768",
+    "99999999999999999999",
+    "1,5",
+    "x",
+    " 1",
+    "1 ",
+    "+1",
+    ".",
+    "-",
+    "1e",
+    std::string(100000, '9'),
+    "\x81\x5c",
+    "\xff\xfe",
+    std::string("1\0", 2),
+    "0x10",
 };
 
 /// Pieces of which a damaged job name is made: its own path, and what does not belong in one.
 const std::vector<std::string> kJobPieces = {
-    "", "\"", "/", "\\", "..", " ", "　", "表", "ソ", "\t", "*", "?", "<>", "|", ":", "C:\\", "\\\\server\\share\\",
-    "model.db", "folder.db", std::string(300, 'd'), std::string(5000, 'x'), "é", "😀",
+    "",
+    "\"",
+    "/",
+    "\\",
+    "..",
+    " ",
+    "　",
+    "表",
+    "ソ",
+    "\t",
+    "*",
+    "?",
+    "<>",
+    "|",
+    ":",
+    "C:\\",
+    "\\\\server\\share\\",
+    "model.db",
+    "folder.db",
+    std::string(300, 'd'),
+    std::string(5000, 'x'),
+    "é",
+    "😀",
 };
 
 class DamagedFilesTest : public testing::Test, public Workbench, public testing::WithParamInterface<std::int64_t> {
@@ -53,7 +103,8 @@ protected:
         case 0: // lines replaced
             for (std::int64_t count = Draw(random, 1, 4); count > 0; --count) {
                 const std::int64_t line = Draw(random, 1, 45);
-                const std::string& value = kStrangeLines[static_cast<std::size_t>(Draw(random, 0, std::ssize(kStrangeLines) - 1))];
+                const std::string& value =
+                    kStrangeLines[static_cast<std::size_t>(Draw(random, 0, std::ssize(kStrangeLines) - 1))];
                 text = ReplaceLine(text, line, value);
                 description += "line " + std::to_string(line) + " = \"" + value.substr(0, 20) + "\"; ";
             }
@@ -79,7 +130,9 @@ protected:
         case 3: { // random numbers everywhere, within reason and beyond
             text.clear();
             for (int line = 1; line <= 45; ++line) {
-                text += (line == 1 ? "1" : std::to_string(Draw(random, -3, 3) * (Draw(random, 0, 3) == 0 ? 100000 : 1))) + "\r\n";
+                text +=
+                    (line == 1 ? "1" : std::to_string(Draw(random, -3, 3) * (Draw(random, 0, 3) == 0 ? 100000 : 1))) +
+                    "\r\n";
             }
             description = "settings: " + text;
             break;

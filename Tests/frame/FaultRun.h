@@ -17,7 +17,8 @@ constexpr const char* kLongFaultRunVariable = "LONG_FAULT_RUN";
 
 bool IsLongFaultRun();
 
-/// Every number from 1 to `last` in the long run; otherwise `count` of them, spread evenly, with the first and the last.
+/// Every number from 1 to `last` in the long run; otherwise `count` of them, spread evenly, with the first and the
+/// last.
 std::vector<std::int64_t> NumbersToTry(std::int64_t last, std::int64_t count);
 
 /// Every run of a case draws from a generator seeded with the case's number, so that a case can be run again alone.

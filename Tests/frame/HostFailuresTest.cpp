@@ -59,7 +59,7 @@ protected:
 
         EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
         const std::string closing = ClosingMessage(report);
-        if (LacksAnyOf(CountElements(), full_)) { 
+        if (LacksAnyOf(CountElements(), full_)) {
             EXPECT_TRUE(WasInterrupted(report) || FailureCount(report) > 0)
                 << description << ": elements are missing, and the closing message says \"" << closing << '"';
         }

@@ -100,8 +100,8 @@ TEST_F(ElementsTest, ANumberThatIsNotFiniteNeverReachesTheHost) {
         {{.part = "part.gsm", .layer = "A", .angle = std::nan("")}, {}},
     };
     for (const auto& [placement, parameters] : cases) {
-        const auto report = RunCommand(
-            [&] { EXPECT_EQ(PlaceObject(placement, parameters).outcome, PlacedObject::Outcome::Unfit); });
+        const auto report =
+            RunCommand([&] { EXPECT_EQ(PlaceObject(placement, parameters).outcome, PlacedObject::Outcome::Unfit); });
         EXPECT_EQ(report.callCount, 0);
     }
 
