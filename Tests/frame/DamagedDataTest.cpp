@@ -212,6 +212,7 @@ TEST_P(DamagedDataTest, EndsSoonInAResultOrAMessageAndLeavesTheFileAlone) {
         EXPECT_TRUE(ReadFile(dataFile) == bytes) << damage << ": the data file was changed";
         ASSERT_LT(PeakMegabytes(), kMemoryBoundMegabytes) << damage;
     }
+    watchdog.Summarise();
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedDataTest, testing::Range<std::int64_t>(0, kParts));
@@ -252,6 +253,8 @@ TEST_P(EveryColumnTest, TakesEveryStrangeNumberInEveryRow) {
         EXPECT_TRUE(ReadFile(dataFile) == bytes) << sql << ": the data file was changed";
         ASSERT_LT(PeakMegabytes(), kMemoryBoundMegabytes) << sql;
     }
+    watchdog.Summarise();
+    std::printf("of %lld in all\n", static_cast<long long>(cases));
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryColumnTest, testing::Range<std::int64_t>(0, kParts));

@@ -18,6 +18,7 @@ constexpr std::int64_t kParts = 4;
 constexpr std::int64_t kLongRunCasesPerPart = 1250;
 constexpr std::int64_t kShortRunCasesPerPart = 10;
 constexpr std::chrono::seconds kAllowance{60};
+constexpr double kMemoryBoundMegabytes = 4000;
 
 /// What can stand on a line of the settings file.
 const std::vector<std::string> kStrangeLines = {
@@ -187,7 +188,9 @@ TEST_P(DamagedFilesTest, EndsSoonAndSaysHowOrChangesNothing) {
             EXPECT_TRUE(ProjectText() == untouched) << damage << ": the project changed without a word";
         }
         EXPECT_TRUE(ReadFile(dataFile) == dataBytes_) << damage << ": the data file was changed";
+        ASSERT_LT(PeakMegabytes(), kMemoryBoundMegabytes) << damage;
     }
+    watchdog.Summarise();
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFilesTest, testing::Range<std::int64_t>(0, kParts));

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,7 +49,8 @@ void Watchdog::Begin(const std::string& description) {
     {
         const std::lock_guard lock(mutex_);
         description_ = description;
-        deadline_ = std::chrono::steady_clock::now() + allowance_;
+        begun_ = std::chrono::steady_clock::now();
+        deadline_ = begun_ + allowance_;
     }
     changed_.notify_one();
 }
@@ -56,6 +58,13 @@ void Watchdog::Begin(const std::string& description) {
 void Watchdog::End() {
     const std::lock_guard lock(mutex_);
     deadline_ = std::chrono::steady_clock::time_point::max();
+    ++caseCount_;
+    longestSeconds_ =
+        std::max(longestSeconds_, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun_).count());
+}
+
+void Watchdog::Summarise() const {
+    std::printf("%lld cases, the longest %.2f s\n", static_cast<long long>(caseCount_), longestSeconds_);
 }
 
 void Watchdog::Watch() {

@@ -39,6 +39,13 @@ public:
     void Begin(const std::string& description);
     void End();
 
+    /// Of the cases so far.
+    std::int64_t CaseCount() const { return caseCount_; }
+    double LongestSeconds() const { return longestSeconds_; }
+
+    /// A line for the test's output: how many cases, and the longest.
+    void Summarise() const;
+
 private:
     void Watch();
 
@@ -48,6 +55,9 @@ private:
     std::string description_;
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     bool stopping_ = false;
+    std::chrono::steady_clock::time_point begun_;
+    std::int64_t caseCount_ = 0;
+    double longestSeconds_ = 0;
     std::thread thread_;
 };
 

@@ -99,7 +99,8 @@ TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesAMissingElem
     const auto [failing, part] = GetParam();
     const std::int64_t sample = failing == Failing::Once ? kShortRunOnce : kShortRunFromThenOn;
     const std::vector<std::int64_t> numbers = NumbersToTry(calls, sample);
-    for (std::size_t i = static_cast<std::size_t>(part); i < numbers.size(); i += kParts) {
+    std::int64_t tried = 0;
+    for (std::size_t i = static_cast<std::size_t>(part); i < numbers.size(); i += kParts, ++tried) {
         const std::int64_t n = numbers[i];
         if (failing == Failing::Once) {
             TryFailing("call " + std::to_string(n) + " of " + std::to_string(calls) + " fails",
@@ -109,6 +110,7 @@ TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesAMissingElem
                        [n](std::int64_t number) { return number >= n; });
         }
     }
+    std::printf("%lld cases of the %lld calls\n", static_cast<long long>(tried), static_cast<long long>(calls));
 }
 
 std::vector<Part> AllParts() {
