@@ -3,13 +3,15 @@
 //
 // Wanted: twice the stories cost at most 2.3 times as much in every stage; the reader takes at most 3 times a bare pass
 // over the file; 20,000 elements a second or better, host included; and ten imports in a row, each deleting what the
-// one before built, leave the memory where it was after the first.
+// one before built, leave the memory where it was after the first. An update that relabels every tenth member follows.
 #include "Measure.h"
 #include "data/Database.h"
 #include "data/Import.h"
 #include "host/AddOn.h"
 #include "host/ProjectFile.h"
+#include "platform/host/Guid.h"
 #include "sample/Building.h"
+#include "sample/PlacementText.h"
 #include "sample/Schema.h"
 #include "siblings/Choices.h"
 #include "system/Files.h"
@@ -33,11 +35,24 @@ constexpr std::array kStories = {10, 20, 40};
 constexpr int kImportsInARow = 10;
 constexpr double kAllowedGrowth = 2.3;
 
-/// In the order in which they run. An update of the project would be one more, after the export, measured by one more
-/// row of `kCommands`.
-enum class Stage { Read, Members, Bars, Export, Count };
+/// In the order in which they run.
+enum class Stage { Read, Members, Bars, Export, Update, Count };
 constexpr std::size_t kStageCount = static_cast<std::size_t>(Stage::Count);
-constexpr std::array<const char*, kStageCount> kStageNames = {"read", "members", "bars", "export"};
+constexpr std::array<const char*, kStageCount> kStageNames = {"read", "members", "bars", "export", "update"};
+
+/// The layers of the members that an update changes, with the kind and the structure that the placement file gives.
+struct MemberLayer {
+    const char* layer;
+    const char* kind;
+    const char* structure;
+};
+const std::vector<MemberLayer> kMemberLayers = {
+    {"ZRK-RC柱", "柱", "RC"},     {"ZRK-RC間柱", "柱", "RC"},     {"ZRK-S柱", "柱", "S"},
+    {"ZRK-S間柱", "柱", "S"},     {"ZRK-RC大梁", "梁", "RC"},     {"ZRK-S大梁", "梁", "S"},
+    {"ZRK-RC小梁", "小梁", "RC"}, {"ZRK-S小梁", "小梁", "S"},     {"ZRK-ブレース", "ブレース", "S"},
+    {"ZRK-壁", "壁", "RC"},       {"ZRK-スラブ", "スラブ", "RC"},
+};
+constexpr std::size_t kEveryNthMember = 10;
 
 /// Within the import, a stage begins with the first progress text of a step that belongs to it.
 struct StepOfStage {
@@ -131,6 +146,19 @@ public:
         return {Since(start), report.secondsInHost, bench::PeakMegabytes() - peakBefore};
     }
 
+    /// An update that gives every tenth member a new ID: the export, the comparison, the read and the changes.
+    StageCost Update(const fs::path& data) {
+        const fs::path placement = folder_ / "placement.txt";
+        WriteFile(placement, sample::FormatPlacement(RelabelEveryTenthMember()));
+        SetVariable(kJobVariable, PathToModuleText(data));
+        SetVariable(kPlacementVariable, PathToText(placement));
+        const double peakBefore = bench::PeakMegabytes();
+        const Clock::time_point start = Clock::now();
+        const CommandReport report = Run(kDifferentialImport);
+        SetVariable(kPlacementVariable, "");
+        return {Since(start), report.secondsInHost, bench::PeakMegabytes() - peakBefore};
+    }
+
     std::int64_t ElementCount() const { return static_cast<std::int64_t>(host_.project.Elements().size()); }
 
     /// Saves the project and loads it again, so that the host holds no more than the elements that are there: neither
@@ -147,6 +175,23 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+    std::vector<sample::PlacementRecord> RelabelEveryTenthMember() const {
+        std::vector<sample::PlacementRecord> records;
+        std::size_t members = 0;
+        for (const Element* element : host_.project.Elements()) {
+            const std::string layer = host_.project.LayerOf(*element);
+            const auto found = std::ranges::find(
+                kMemberLayers, layer, [](const MemberLayer& entry) { return std::string_view(entry.layer); });
+            if (found != kMemberLayers.end() && members++ % kEveryNthMember == 0) {
+                records.push_back({found->kind,
+                                   "変更",
+                                   {{found->structure, "符号", "符号", element->id + "'", "string"}},
+                                   {host::GuidToText(element->record.guid)}});
+            }
+        }
+        return records;
+    }
 
     CommandReport Run(const host::HostMenuParameters& command) {
         CommandReport report = addOn_.Run(command);
@@ -227,6 +272,9 @@ BuildingCost MeasureBuilding(const fs::path& folder, const fs::path& data) {
         StageCost& exported = measured.stages[static_cast<std::size_t>(Stage::Export)];
         exported = bench.Export();
         exported.peakMegabytes = bench::PeakMegabytes() - peakBefore;
+        StageCost& updated = measured.stages[static_cast<std::size_t>(Stage::Update)];
+        updated = bench.Update(data);
+        updated.peakMegabytes = bench::PeakMegabytes() - peakBefore;
         return measured;
     });
     cost.stages = whole.stages;
