@@ -5,18 +5,15 @@
 // over the file; 20,000 elements a second or better, host included; and ten imports in a row, each deleting what the
 // one before built, leave the memory where it was after the first. An update that relabels every tenth member follows.
 #include "Measure.h"
-#include "data/Database.h"
-#include "data/Import.h"
+#include "Reading.h"
 #include "host/AddOn.h"
 #include "host/ProjectFile.h"
 #include "platform/host/Guid.h"
 #include "sample/Building.h"
 #include "sample/PlacementText.h"
-#include "sample/Schema.h"
 #include "siblings/Choices.h"
 #include "system/Files.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -207,42 +204,6 @@ private:
     AddOn addOn_{host_};
 };
 
-void VisitTable(sqlite3* connection, const std::string& table) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, ("SELECT * FROM " + table).c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(connection));
-    }
-    const int columnCount = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < columnCount; ++column) {
-            if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
-                sqlite3_column_text(statement, column);
-            } else {
-                sqlite3_column_double(statement, column);
-            }
-        }
-    }
-    sqlite3_finalize(statement);
-}
-
-/// Without locks, like the reader.
-void VisitEveryValue(const fs::path& file) {
-    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    for (const sample::TableSchema& table : sample::GetSchema()) {
-        VisitTable(connection, table.name);
-    }
-    sqlite3_close(connection);
-}
-
-void ReadModel(const fs::path& file) {
-    const auto database = data::Database::Open(os::FromNativePath(file));
-    if (!database || data::ReadAllTables(*database)) {
-        throw std::runtime_error("cannot read " + file.string());
-    }
-}
-
 StageCost CostOfStage(const std::vector<Mark>& marks, Stage stage, double peakBefore) {
     StageCost cost;
     for (std::size_t i = 0; i + 1 < marks.size(); ++i) {
@@ -258,8 +219,8 @@ StageCost CostOfStage(const std::vector<Mark>& marks, Stage stage, double peakBe
 BuildingCost MeasureBuilding(const fs::path& folder, const fs::path& data) {
     BuildingCost cost;
     cost.fileMegabytes = static_cast<double>(fs::file_size(data)) / 1e6;
-    cost.bareSeconds = bench::MeasureBestOf(3, [&] { VisitEveryValue(data); }).seconds;
-    cost.readerSeconds = bench::MeasureBestOf(3, [&] { ReadModel(data); }).seconds;
+    cost.bareSeconds = bench::MeasureBestOf(3, [&] { bench::VisitEveryValue(data); }).seconds;
+    cost.readerSeconds = bench::MeasureBestOf(3, [&] { bench::ReadModel(data); }).seconds;
     const auto whole = bench::RunInChildFor<BuildingCost>([&] {
         BuildingCost measured;
         const double peakBefore = bench::PeakMegabytes();
