@@ -3,6 +3,7 @@
 #include "host/ProjectFile.h"
 #include "siblings/Choices.h"
 
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -108,6 +109,19 @@ std::string Workbench::ProjectText() const {
     std::ostringstream text;
     WriteProject(text, host.project);
     return text.str();
+}
+
+std::map<std::string, std::string> ElementLines(const std::string& projectText) {
+    static const std::regex element(R"re(^\{"record":"element","guid":"([^"]+)".*)re");
+    std::map<std::string, std::string> lines;
+    std::istringstream stream(projectText);
+    std::smatch match;
+    for (std::string line; std::getline(stream, line);) {
+        if (std::regex_match(line, match, element)) {
+            lines.emplace(match[1], line);
+        }
+    }
+    return lines;
 }
 
 std::string ClosingMessage(const CommandReport& report) {

@@ -106,6 +106,9 @@ private:
     std::vector<const Element*> ElementsWhere(const std::function<bool(const Element&)>& wanted) const;
 };
 
+/// Each element's line of the project file, by its GUID.
+std::map<std::string, std::string> ElementLines(const std::string& projectText);
+
 /// The text of the command's last message that is not a question; empty when there is none.
 std::string ClosingMessage(const CommandReport& report);
 

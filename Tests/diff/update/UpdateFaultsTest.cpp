@@ -23,20 +23,6 @@ namespace {
 constexpr std::chrono::seconds kAllowance{60};
 constexpr std::int64_t kParts = 8;
 
-/// Each element's line of the project file, by its GUID.
-std::map<std::string, std::string> ElementLines(const std::string& projectText) {
-    static const std::regex element(R"re(^\{"record":"element","guid":"([^"]+)".*)re");
-    std::map<std::string, std::string> lines;
-    std::istringstream stream(projectText);
-    std::smatch match;
-    for (std::string line; std::getline(stream, line);) {
-        if (std::regex_match(line, match, element)) {
-            lines.emplace(match[1], line);
-        }
-    }
-    return lines;
-}
-
 /// The building imported with its bars, and a placement file with a record of every kind, which names its elements by
 /// their GUIDs.
 class UpdateFaultsTest : public testing::Test, public Workbench {

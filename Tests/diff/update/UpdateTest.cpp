@@ -24,20 +24,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-/// Each element's line of the project file, by its GUID.
-std::map<std::string, std::string> ElementLines(const std::string& projectText) {
-    static const std::regex element(R"re(^\{"record":"element","guid":"([^"]+)".*)re");
-    std::map<std::string, std::string> lines;
-    std::istringstream stream(projectText);
-    std::smatch match;
-    for (std::string line; std::getline(stream, line);) {
-        if (std::regex_match(line, match, element)) {
-            lines.emplace(match[1], line);
-        }
-    }
-    return lines;
-}
-
 /// Without the first line, which holds the current story and the count of GUIDs given: no undo takes those back.
 std::string WithoutHead(const std::string& projectText) {
     return projectText.substr(projectText.find('\n'));
