@@ -93,7 +93,7 @@ void Update(const PlacementFileRecord& record, const Structure& structure) {
 }
 
 void Replace(const PlacementFileRecord& record, const Structure& old, const Structure& replacement) {
-    if (record.lostChange || !old.element || !replacement.member) {
+    if (record.damaged || !old.element || !replacement.member) {
         context::CountFailure();
     } else {
         ReplaceElements({&old.element->guid, 1}, {&*replacement.member, 1});

@@ -3,6 +3,7 @@
 #include "diff/update/Appliers.h"
 #include "diff/update/ElementChange.h"
 #include "diff/update/Targets.h"
+#include "frame/context/Tally.h"
 #include "toolkit/Numbers.h"
 
 #include <algorithm>
@@ -101,6 +102,10 @@ void ChangePiles(const PlacementFileRecord& record) {
 
 /// Another symbol may mean another shape and so another library part, which no change of parameters can give.
 void Rebuild(const PlacementFileRecord& record, GuidSpan old) {
+    if (record.damaged) {
+        context::CountFailure(); // its GUIDs and members may be another record's
+        return;
+    }
     std::vector<std::int32_t> members = record.memberIndices;
     std::erase_if(members, [](std::int32_t member) {
         return gMembers.Contains(member) && gMembers[member].kind != MemberKind::Foundation &&

@@ -30,6 +30,20 @@ constexpr std::string_view kCategories[] = {
     "断面寸法", "配筋情報", "鉄骨強度", "XY座標", "レベル", "符号", "回転", "コンクリート", "かぶり", "継手", "その他",
 };
 
+/// Digits, perhaps signed, perhaps with blanks around them.
+bool IsWholeNumber(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    text = text.substr(first, last - first + 1);
+    if (text.front() == '-' || text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 template <typename Code, std::size_t Count>
 Code Decode(std::string_view text, const std::string_view (&texts)[Count]) {
     return static_cast<Code>(std::find(texts, texts + Count, text) - texts);
@@ -52,14 +66,17 @@ public:
         return Split(line, ',');
     }
 
-    /// A count and then that many lines, or as many as there are. False when there were fewer.
+    /// A count and then that many lines, or as many as there are. False when the count was no whole number, or
+    /// fewer lines came.
     template <typename Take>
     bool ReadList(const Take& take) {
-        std::int32_t count = ParseInteger(Next().front());
+        const Fields countLine = Next();
+        std::int32_t count = ParseInteger(countLine.front());
+        const bool wellFormed = countLine.size() == 1 && IsWholeNumber(countLine.front());
         for (; count > 0 && !AtEnd(); --count) {
             take(Next());
         }
-        return count <= 0;
+        return wellFormed && count <= 0;
     }
 
 private:
@@ -100,16 +117,18 @@ PlacementChange ParseChange(const Fields& fields) {
 }
 
 void ReadLists(LineReader& lines, PlacementFileRecord& record) {
-    const bool complete = lines.ReadList([&](const Fields& fields) {
+    const bool changesComplete = lines.ReadList([&](const Fields& fields) {
         if (fields.size() >= kChangeFields) {
             record.changes.push_back(ParseChange(fields));
         } else {
-            record.lostChange = true;
+            record.damaged = true;
         }
     });
-    record.lostChange = record.lostChange || !complete;
-    lines.ReadList([&](const Fields& fields) { record.elementGuids.emplace_back(fields.front()); });
-    lines.ReadList([&](const Fields& fields) { record.memberIndices.push_back(ParseInteger(fields.front())); });
+    const bool guidsComplete =
+        lines.ReadList([&](const Fields& fields) { record.elementGuids.emplace_back(fields.front()); });
+    const bool membersComplete =
+        lines.ReadList([&](const Fields& fields) { record.memberIndices.push_back(ParseInteger(fields.front())); });
+    record.damaged = record.damaged || !changesComplete || !guidsComplete || !membersComplete;
 }
 
 } // namespace

@@ -57,8 +57,9 @@ struct PlacementFileRecord {
     bool applyReinforcement = false;
     bool applySteelGrade = false;
     std::vector<PlacementChange> changes;
-    /// A change line was announced but could not be read, so `changes` does not tell the whole story.
-    bool lostChange = false;
+    /// A line that the record needs was malformed or missing: a change line, or a count. Its lists may then not be
+    /// what the comparison program meant, so the record deletes nothing.
+    bool damaged = false;
     std::vector<std::string> elementGuids;
     std::vector<std::int32_t> memberIndices; ///< in `gMembers`
 

@@ -34,7 +34,12 @@ void IncludeEverything(ConversionSettings& settings) {
 void ApplyDeletions(const Records& records) {
     std::vector<std::string> guidTexts;
     for (const PlacementFileRecord& record : records) {
-        if (record.action == PlacementAction::Delete && record.applyDelete) {
+        if (record.action != PlacementAction::Delete || !record.applyDelete) {
+            continue;
+        }
+        if (record.damaged) {
+            CountFailure(); // its GUIDs may be another record's
+        } else {
             guidTexts.insert(guidTexts.end(), record.elementGuids.begin(), record.elementGuids.end());
         }
     }

@@ -58,7 +58,7 @@ bool SaysRemoved(std::span<const PlacementChange> changes) {
 }
 
 void DeleteRemoved(const PlacementFileRecord& record, GuidSpan guids) {
-    if (record.lostChange) {
+    if (record.damaged) {
         CountFailure(static_cast<int>(guids.size()));
     } else {
         DeleteElements(guids);

@@ -66,7 +66,7 @@ TEST_F(PlacementFileTest, ARecordGivesItsCodesFlagsLinesGuidsAndMembers) {
     EXPECT_FALSE(record.changes[1].ignored); // only "1" is true
     EXPECT_THAT(record.elementGuids, ElementsAre("{G}"));
     EXPECT_THAT(record.memberIndices, ElementsAre(12, 0));
-    EXPECT_FALSE(record.lostChange);
+    EXPECT_FALSE(record.damaged);
 }
 
 TEST_F(PlacementFileTest, EveryCodeTextAndAnyOtherTakesItsCode) {
@@ -115,17 +115,34 @@ TEST_F(PlacementFileTest, MalformedLinesAreSkippedAndNeverStopTheReading) {
     ASSERT_EQ(records.size(), 2U);
     EXPECT_THAT(records[0].changes, IsEmpty());
     EXPECT_THAT(records[0].elementGuids, ElementsAre("G1"));
-    EXPECT_FALSE(records[0].lostChange);
+    EXPECT_FALSE(records[0].damaged);
     ASSERT_EQ(records[1].changes.size(), 1U);
     EXPECT_EQ(records[1].changes[0].value, "W2");
-    EXPECT_TRUE(records[1].lostChange);
+    EXPECT_TRUE(records[1].damaged);
+}
+
+TEST_F(PlacementFileTest, ACountThatIsNoWholeNumberDamagesTheRecord) {
+    const std::string good = "1\nRC,符号,符号,W1,0,string,0\n";
+    const std::pair<std::string, bool> cases[] = {
+        {Header("壁", "変更") + good + "1\nG\n0\n\n", false},
+        {Header("壁", "変更") + " +1 \nRC,符号,符号,W1,0,string,0\n1\nG\n0\n\n", false},
+        {Header("壁", "変更") + "RC,符号,符号,W1,0,string,0\n1\nG\n0\n\n", true}, // the change count is gone
+        {Header("壁", "変更") + "1x\nRC,符号,符号,W1,0,string,0\n1\nG\n0\n\n", true},
+        {Header("壁", "変更") + good + "\nG\n0\n\n", true},
+        {Header("壁", "変更") + good + "1\nG\n-\n\n", true},
+    };
+    for (const auto& [text, damaged] : cases) {
+        const auto records = Read(text);
+        ASSERT_FALSE(records.empty()) << text;
+        EXPECT_EQ(records[0].damaged, damaged) << text;
+    }
 }
 
 TEST_F(PlacementFileTest, ARecordCutOffByTheEndIsKeptWithWhatItHas) {
     const auto records = Read(Header("柱", "変更") + "5\nRC,符号,符号,C1,0,string,0\n");
     ASSERT_EQ(records.size(), 1U);
     EXPECT_EQ(records[0].changes.size(), 1U);
-    EXPECT_TRUE(records[0].lostChange); // four lines never came, and a delete must not go by the one that did
+    EXPECT_TRUE(records[0].damaged); // four lines never came, and a delete must not go by the one that did
     EXPECT_THAT(records[0].elementGuids, IsEmpty());
 
     EXPECT_THAT(Read(""), IsEmpty());

@@ -104,10 +104,15 @@ protected:
     /// Every element of the imported project that the file does not name is as it was.
     void ExpectUnnamedUntouched(std::string placement, const std::string& description) const {
         std::ranges::transform(placement, placement.begin(), [](char c) { return c >= 'a' && c <= 'f' ? c - 32 : c; });
+        static const std::regex owner(R"re("owner":"([^"]+)")re");
         const auto before = ElementLines(imported_);
         const auto after = ElementLines(ProjectText());
         for (const auto& [guid, line] : before) {
-            if (placement.find(guid) != std::string::npos) {
+            // A window or door goes with its wall.
+            std::smatch match;
+            const bool ownerIsNamed =
+                std::regex_search(line, match, owner) && placement.find(match[1]) != std::string::npos;
+            if (placement.find(guid) != std::string::npos || ownerIsNamed) {
                 continue;
             }
             const auto found = after.find(guid);
@@ -322,5 +327,39 @@ TEST_P(DamagedPlacementTest, EndsSoonAndTouchesNoElementThatTheFileDoesNotName) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedPlacementTest, testing::Range<std::int64_t>(0, kParts));
+
+/// The damaged placement files that the runs above have found a fault with, each reduced to what shows it.
+TEST_F(UpdateFaultsTest, DamagedPlacementFilesThatOnceDeletedWhatTheyShouldNot) {
+    const auto without = [&](const std::string& record, std::vector<std::size_t> offsets) {
+        std::vector<std::string> lines = SplitLines(placement_);
+        const auto header =
+            std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(record); });
+        const auto start = static_cast<std::size_t>(header - lines.begin());
+        std::ranges::sort(offsets, std::greater());
+        for (const std::size_t offset : offsets) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(start + offset));
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        return text;
+    };
+    const struct {
+        const char* fault;
+        std::string placement;
+        std::string staying; ///< the GUID of an element that the damaged record must not delete
+    } cases[] = {
+        // Its change count gone, the wall's record read the next line as that count, took no lines, and so was taken
+        // for a member that no longer exists: the wall and its windows were deleted.
+        {"a change count and a change line removed", without("0,0,壁", {1, 2}), GuidOn("ZRK-壁")},
+    };
+    for (const auto& [fault, placement, staying] : cases) {
+        const CommandReport report = UpdateWith(placement);
+        EXPECT_THAT(report.leaks, testing::IsEmpty()) << fault;
+        ExpectUnnamedUntouched(placement, fault);
+        EXPECT_TRUE(ElementLines(ProjectText()).contains(staying)) << fault;
+    }
+}
 
 } // namespace
