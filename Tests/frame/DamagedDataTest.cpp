@@ -2,7 +2,7 @@
 // replaced by what does not belong there, rows, columns and tables gone, the file cut short or with bytes flipped.
 // Each must end, soon and in bounded memory, in a result or a message, pass nothing that is not finite to the host, and
 // leave the file as it was.
-#include "frame/FaultRun.h"
+#include "support/FaultRun.h"
 #include "sample/Building.h"
 #include "siblings/Choices.h"
 #include "support/Workbench.h"

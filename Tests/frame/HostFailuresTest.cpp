@@ -1,6 +1,6 @@
 // The host fails one of its calls, or every call from one on, at each point of an import. Whatever fails, nothing may
 // be left open, a missing element must be owned up to in the closing message, and the next command must work.
-#include "frame/FaultRun.h"
+#include "support/FaultRun.h"
 #include "sample/Building.h"
 #include "siblings/Choices.h"
 #include "support/Workbench.h"

@@ -2,7 +2,7 @@
 // been damaged at random, in a way that each case's number repeats. Whatever happens, nothing may be left open, no
 // element that the file does not name may change, and an element that should be there and is not must be owned up to
 // in the closing message.
-#include "frame/FaultRun.h"
+#include "support/FaultRun.h"
 #include "host/ProjectFile.h"
 #include "platform/host/Guid.h"
 #include "sample/Building.h"

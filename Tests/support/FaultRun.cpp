@@ -1,4 +1,4 @@
-#include "frame/FaultRun.h"
+#include "support/FaultRun.h"
 
 #include <sys/resource.h>
 
