@@ -2,9 +2,9 @@
 // replaced by what does not belong there, rows, columns and tables gone, the file cut short or with bytes flipped.
 // Each must end, soon and in bounded memory, in a result or a message, pass nothing that is not finite to the host, and
 // leave the file as it was.
-#include "support/FaultRun.h"
 #include "sample/Building.h"
 #include "siblings/Choices.h"
+#include "support/FaultRun.h"
 #include "support/Workbench.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
 // Imports whose job or settings file, as the conversion tool hands it over, has been damaged at random, in a way that
 // each case's number repeats. Each must end soon, pass nothing that is not finite to the host, and either say how it
 // ended or change nothing.
-#include "support/FaultRun.h"
 #include "sample/Building.h"
 #include "siblings/Choices.h"
+#include "support/FaultRun.h"
 #include "support/Workbench.h"
 
 #include <gmock/gmock.h>

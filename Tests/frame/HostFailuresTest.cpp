@@ -1,8 +1,8 @@
 // The host fails one of its calls, or every call from one on, at each point of an import. Whatever fails, nothing may
 // be left open, a missing element must be owned up to in the closing message, and the next command must work.
-#include "support/FaultRun.h"
 #include "sample/Building.h"
 #include "siblings/Choices.h"
+#include "support/FaultRun.h"
 #include "support/Workbench.h"
 
 #include <gmock/gmock.h>

@@ -2,11 +2,11 @@
 // been damaged at random, in a way that each case's number repeats. Whatever happens, nothing may be left open, no
 // element that the file does not name may change, and an element that should be there and is not must be owned up to
 // in the closing message.
-#include "support/FaultRun.h"
 #include "host/ProjectFile.h"
 #include "platform/host/Guid.h"
 #include "sample/Building.h"
 #include "siblings/Choices.h"
+#include "support/FaultRun.h"
 #include "support/Inspect.h"
 #include "support/Workbench.h"
 
