@@ -75,18 +75,7 @@ protected:
 /// The failures are dealt out to so many tests, so that the long run can go in parallel.
 constexpr std::int64_t kParts = 16;
 
-enum class Failing { Once, FromThenOn };
-
-struct Part {
-    Failing failing;
-    std::int64_t part; ///< from 0
-};
-
-void PrintTo(const Part& part, std::ostream* stream) {
-    *stream << (part.failing == Failing::Once ? "once, " : "from then on, ") << "part " << part.part;
-}
-
-class HostFailuresInPartTest : public HostFailuresTest, public testing::WithParamInterface<Part> {};
+class HostFailuresInPartTest : public HostFailuresTest, public testing::WithParamInterface<FailingPart> {};
 
 TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesAMissingElement) {
     const CommandReport clean = ImportAfresh();
@@ -113,20 +102,6 @@ TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesAMissingElem
     std::printf("%lld cases of the %lld calls\n", static_cast<long long>(tried), static_cast<long long>(calls));
 }
 
-std::vector<Part> AllParts() {
-    std::vector<Part> parts;
-    for (const Failing failing : {Failing::Once, Failing::FromThenOn}) {
-        for (std::int64_t part = 0; part < kParts; ++part) {
-            parts.push_back({failing, part});
-        }
-    }
-    return parts;
-}
-
-INSTANTIATE_TEST_SUITE_P(, HostFailuresInPartTest, testing::ValuesIn(AllParts()),
-                         [](const testing::TestParamInfo<Part>& test) {
-                             return std::string(test.param.failing == Failing::Once ? "Once" : "FromThenOn") +
-                                    std::to_string(test.param.part);
-                         });
+INSTANTIATE_TEST_SUITE_P(, HostFailuresInPartTest, testing::ValuesIn(AllFailingParts(kParts)), NameOfFailingPart);
 
 } // namespace

@@ -87,4 +87,22 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
+void PrintTo(const FailingPart& part, std::ostream* stream) {
+    *stream << (part.failing == Failing::Once ? "once, " : "from then on, ") << "part " << part.part;
+}
+
+std::vector<FailingPart> AllFailingParts(std::int64_t parts) {
+    std::vector<FailingPart> all;
+    for (const Failing failing : {Failing::Once, Failing::FromThenOn}) {
+        for (std::int64_t part = 0; part < parts; ++part) {
+            all.push_back({failing, part});
+        }
+    }
+    return all;
+}
+
+std::string NameOfFailingPart(const testing::TestParamInfo<FailingPart>& test) {
+    return (test.param.failing == Failing::Once ? "Once" : "FromThenOn") + std::to_string(test.param.part);
+}
+
 } // namespace support

@@ -1,10 +1,13 @@
 // What the fault runs share: their length, their seeded choices, and a watchdog for work that does not end.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -26,6 +29,23 @@ using Random = std::mt19937_64;
 
 /// A whole number from `low` to `high`, both included.
 std::int64_t Draw(Random& random, std::int64_t low, std::int64_t high);
+
+/// How a host call is made to fail: once, or it and every call after it.
+enum class Failing { Once, FromThenOn };
+
+/// One of the tests among which a host-failure run is dealt out, so that the long run can go in parallel.
+struct FailingPart {
+    Failing failing;
+    std::int64_t part; ///< from 0
+};
+
+void PrintTo(const FailingPart& part, std::ostream* stream);
+
+/// Both ways, so many parts each.
+std::vector<FailingPart> AllFailingParts(std::int64_t parts);
+
+/// A test's name, such as "Once3".
+std::string NameOfFailingPart(const testing::TestParamInfo<FailingPart>& test);
 
 /// Aborts the test program, naming the case, when a case takes longer than its allowance: a case that never ends
 /// would otherwise only be stopped by the test runner, without saying which it was.

@@ -134,18 +134,7 @@ protected:
     std::string placement_;
 };
 
-enum class Failing { Once, FromThenOn };
-
-struct Part {
-    Failing failing;
-    std::int64_t part; ///< from 0
-};
-
-void PrintTo(const Part& part, std::ostream* stream) {
-    *stream << (part.failing == Failing::Once ? "once, " : "from then on, ") << "part " << part.part;
-}
-
-class UpdateHostFailuresTest : public UpdateFaultsTest, public testing::WithParamInterface<Part> {};
+class UpdateHostFailuresTest : public UpdateFaultsTest, public testing::WithParamInterface<FailingPart> {};
 
 TEST_P(UpdateHostFailuresTest, NoFailedCallLeavesAnythingOpenTouchesAnUnnamedElementOrHidesALoss) {
     const CommandReport clean = UpdateWith(placement_);
@@ -188,21 +177,7 @@ TEST_P(UpdateHostFailuresTest, NoFailedCallLeavesAnythingOpenTouchesAnUnnamedEle
     std::printf("of the update's %lld host calls\n", static_cast<long long>(calls));
 }
 
-std::vector<Part> AllParts() {
-    std::vector<Part> parts;
-    for (const Failing failing : {Failing::Once, Failing::FromThenOn}) {
-        for (std::int64_t part = 0; part < kParts; ++part) {
-            parts.push_back({failing, part});
-        }
-    }
-    return parts;
-}
-
-INSTANTIATE_TEST_SUITE_P(, UpdateHostFailuresTest, testing::ValuesIn(AllParts()),
-                         [](const testing::TestParamInfo<Part>& test) {
-                             return std::string(test.param.failing == Failing::Once ? "Once" : "FromThenOn") +
-                                    std::to_string(test.param.part);
-                         });
+INSTANTIATE_TEST_SUITE_P(, UpdateHostFailuresTest, testing::ValuesIn(AllFailingParts(kParts)), NameOfFailingPart);
 
 /// What can stand in a field of the placement file.
 const std::vector<std::string> kStrangeFields = {
