@@ -155,6 +155,24 @@ PlacementRecord Change(const UpdateTest& test, const std::string& kind, const st
     return {kind, "変更", std::move(lines), {test.Reference(id)}, {}, std::move(off)};
 }
 
+/// The record of a member whose structure changes, as the comparison writes it: the old structure's lines "null", the
+/// new one's with a value, and the numbers of the concrete and the steel member, in that order. `steelNumber` stands in
+/// for the steel member's own.
+std::vector<PlacementRecord> Restructure(const UpdateTest& test, const std::string& kind, const std::string& id,
+                                         const std::string& oldStructure, const std::string& newStructure,
+                                         const std::string& newMember, std::vector<Flag> off = {},
+                                         std::optional<int> steelNumber = std::nullopt) {
+    PlacementRecord record = Change(
+        test, kind, id,
+        {Line(oldStructure, "符号", "符号", "null", "string"), Line(newStructure, "符号", "符号", newMember, "string")},
+        std::move(off));
+    const bool fromConcrete = oldStructure == "RC";
+    const std::string& concrete = fromConcrete ? id : newMember;
+    const std::string& steel = fromConcrete ? newMember : id;
+    record.members = {test.members.at(concrete), steelNumber.value_or(test.members.at(steel))};
+    return {record};
+}
+
 double Parameter(const UpdateTest& test, const std::string& id, std::size_t which, const std::string& name) {
     return Number(*test.ElementsNamed(id).at(which), name);
 }
@@ -242,21 +260,11 @@ const UpdateCase kCases[] = {
      {{"S1"}},
      [](const UpdateTest& t) { EXPECT_DOUBLE_EQ(t.ElementNamed("S1").record.As<host::HostSlab>().level, 0.15); }},
     {"ConcreteToSteel",
-     [](const UpdateTest& t) {
-         PlacementRecord record = Change(
-             t, "柱", "C2", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SC2", "string")});
-         record.members = {t.members.at("C2"), t.members.at("SC2")};
-         return std::vector{record};
-     },
+     [](const UpdateTest& t) { return Restructure(t, "柱", "C2", "RC", "S", "SC2"); },
      {{}, {"C2"}, {"SC2"}},
      [](const UpdateTest& t) { EXPECT_EQ(t.host.project.LayerOf(t.ElementNamed("SC2")), "ZRK-S柱"); }},
     {"SteelToConcrete",
-     [](const UpdateTest& t) {
-         PlacementRecord record = Change(
-             t, "柱", "SC1", {Line("S", "符号", "符号", "null", "string"), Line("RC", "符号", "符号", "C3", "string")});
-         record.members = {t.members.at("C3"), t.members.at("SC1")};
-         return std::vector{record};
-     },
+     [](const UpdateTest& t) { return Restructure(t, "柱", "SC1", "S", "RC", "C3"); },
      {{}, {"SC1"}, {"C3"}},
      [](const UpdateTest& t) { EXPECT_EQ(t.host.project.LayerOf(t.ElementNamed("C3")), "ZRK-RC柱"); }},
     {"Delete",
@@ -332,21 +340,12 @@ const UpdateCase kCases[] = {
      {{}, {"F1", "P1", "P1"}, {"F1", "P1", "P1"}}},
     {"ConcreteToSteelWhateverItsFlags",
      [](const UpdateTest& t) {
-         PlacementRecord record = Change(
-             t, "柱", "C2", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SC2", "string")},
-             {Flag::Symbol, Flag::Add, Flag::Delete});
-         record.members = {t.members.at("C2"), t.members.at("SC2")};
-         return std::vector{record};
+         return Restructure(t, "柱", "C2", "RC", "S", "SC2", {Flag::Symbol, Flag::Add, Flag::Delete});
      },
      {{}, {"C2"}, {"SC2"}}},
     // The concrete column stays until its steel one stands, and here none can be built.
     {"ConcreteToSteelWithoutTheSteelMember",
-     [](const UpdateTest& t) {
-         PlacementRecord record = Change(
-             t, "柱", "C2", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SC2", "string")});
-         record.members = {t.members.at("C2"), 999};
-         return std::vector{record};
-     },
+     [](const UpdateTest& t) { return Restructure(t, "柱", "C2", "RC", "S", "SC2", {}, 999); },
      {},
      {},
      1},
@@ -491,12 +490,7 @@ const UpdateCase kCases[] = {
          EXPECT_DOUBLE_EQ(t.ElementNamed("SC1").record.As<host::HostColumn>().origoPos.y, -0.3);
      }},
     {"GirderConcreteToSteel",
-     [](const UpdateTest& t) {
-         PlacementRecord record = Change(
-             t, "梁", "G1", {Line("RC", "符号", "符号", "null", "string"), Line("S", "符号", "符号", "SG2", "string")});
-         record.members = {t.members.at("G1"), t.members.at("SG2")};
-         return std::vector{record};
-     },
+     [](const UpdateTest& t) { return Restructure(t, "梁", "G1", "RC", "S", "SG2"); },
      {{}, {"G1"}, {"SG2"}},
      [](const UpdateTest& t) { EXPECT_EQ(t.host.project.LayerOf(t.ElementNamed("SG2")), "ZRK-S大梁"); }},
     // A record without lines removes its member, whatever its flags; a girder's names a member of its own structure.
