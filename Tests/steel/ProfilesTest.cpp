@@ -285,18 +285,27 @@ TEST_F(ProfilesTest, AFilledPipeHasClosingSlotsArcsHotspotsAndAConcreteCore) {
     });
 }
 
-TEST_F(ProfilesTest, SectionsOfOneNameAreBothFoundAndEachIsRegisteredOncePerCommand) {
+TEST_F(ProfilesTest, SectionsOfOneNameAreBothFoundAndTheLastRegisteredIsDrawn) {
     const MemberProfile thin = Beam(1, Orientation::Upright, {300, 150, 6.52, 9});
     const MemberProfile thick = Beam(1, Orientation::Upright, {300, 150, 6.54, 9});
+    const std::string name = "ZRK鉄骨梁-H形鋼300*150* 6.5* 9.0";
+    const auto area = [](double web) { return 2 * 150 * 9 + 282 * web; };
+    const Bounds bounds = {{-75, -300}, {75, 0}};
     RunCommand([&] {
         const auto index = CreateSteelMemberProfile(thin);
         ASSERT_TRUE(index);
         EXPECT_FALSE(FindSteelMemberProfile(thick));
         EXPECT_EQ(CreateSteelMemberProfile(thick), index);
+        Check(index, name, area(6.54), bounds);
+        EXPECT_EQ(CreateSteelMemberProfile(thin), index);
+        Check(index, name, area(6.52), bounds);
+
+        // Drawn as it is already, it is not drawn again.
         const auto calls = host.report.callCount;
         EXPECT_EQ(CreateSteelMemberProfile(thin), index);
         EXPECT_EQ(FindSteelMemberProfile(thick), index);
         EXPECT_EQ(host.report.callCount, calls);
+        EXPECT_EQ(host.project.Attributes(host::HostAttributeType::Profile).All().size(), 1);
     });
     RunCommand([&] { EXPECT_FALSE(FindSteelMemberProfile(thin)); });
 }

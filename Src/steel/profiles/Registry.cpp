@@ -26,6 +26,7 @@ struct SectionKey {
 struct ProfileCacheEntry {
     SectionKey section;
     std::int32_t attributeIndex;
+    bool isDrawn; ///< whether the attribute shows this section, and not another of the same name
 };
 
 CommandCache<std::vector<ProfileCacheEntry>> gProfileCache;
@@ -50,13 +51,34 @@ bool IsSame(const SectionKey& a, const SectionKey& b) {
            std::ranges::equal(a.dimensions, b.dimensions, isClose);
 }
 
+ProfileCacheEntry* FindEntry(const SectionKey& section) {
+    std::vector<ProfileCacheEntry>& cache = gProfileCache.Get();
+    const auto entry =
+        std::ranges::find_if(cache, [&](const ProfileCacheEntry& e) { return IsSame(e.section, section); });
+    return entry == cache.end() ? nullptr : &*entry;
+}
+
 std::optional<std::int32_t> Find(const SectionKey& section) {
-    for (const ProfileCacheEntry& entry : gProfileCache.Get()) {
-        if (IsSame(entry.section, section)) {
-            return entry.attributeIndex;
-        }
+    const ProfileCacheEntry* entry = FindEntry(section);
+    return entry != nullptr ? std::optional(entry->attributeIndex) : std::nullopt;
+}
+
+/// The attribute, when it shows the section already.
+std::optional<std::int32_t> FindDrawn(const SectionKey& section) {
+    const ProfileCacheEntry* entry = FindEntry(section);
+    return entry != nullptr && entry->isDrawn ? std::optional(entry->attributeIndex) : std::nullopt;
+}
+
+void RememberDrawn(const SectionKey& section, std::int32_t attributeIndex) {
+    for (ProfileCacheEntry& entry : gProfileCache.Get()) {
+        entry.isDrawn = entry.isDrawn && entry.attributeIndex != attributeIndex;
     }
-    return std::nullopt;
+    if (ProfileCacheEntry* known = FindEntry(section)) {
+        known->attributeIndex = attributeIndex;
+        known->isDrawn = true;
+    } else {
+        gProfileCache.Get().push_back({section, attributeIndex, true});
+    }
 }
 
 std::optional<std::int32_t> Register(const SectionKey& section, const std::string& name, const Drawing& drawing) {
@@ -82,15 +104,15 @@ std::optional<std::int32_t> Register(const SectionKey& section, const std::strin
     if (Failed(status)) {
         return std::nullopt;
     }
-    gProfileCache.Get().push_back({section, record.index});
+    RememberDrawn(section, record.index);
     return record.index;
 }
 
 } // namespace
 
 std::optional<std::int32_t> CreateSteelMemberProfile(const MemberProfile& profile) {
-    if (const auto known = FindSteelMemberProfile(profile)) {
-        return known;
+    if (const auto drawn = FindDrawn(MakeKey(profile))) {
+        return drawn;
     }
     switch (profile.kind) {
     case ProfileKind::Beam:
@@ -103,8 +125,8 @@ std::optional<std::int32_t> CreateSteelMemberProfile(const MemberProfile& profil
 }
 
 std::optional<std::int32_t> CreateSteelBraceProfile(const BraceProfile& profile) {
-    if (const auto known = FindSteelBraceProfile(profile)) {
-        return known;
+    if (const auto drawn = FindDrawn(MakeKey(profile))) {
+        return drawn;
     }
     const std::string name = NameBraceProfile(profile);
     return name.empty() ? std::nullopt : Register(MakeKey(profile), name, DrawBraceProfile(profile));

@@ -14,8 +14,8 @@
 
 namespace steel {
 
-// These create the attribute, or redraw the one of that name, unless the command has registered the section already.
-// They need an undoable command. Nothing when the host refuses, or when the drawing would not be finite.
+// These create the attribute, or redraw the one of that name, unless it shows the section already. They need an
+// undoable command. Nothing when the host refuses, or when the drawing would not be finite.
 
 /// Nothing also for a kind other than `Beam` and `Column`.
 std::optional<std::int32_t> CreateSteelMemberProfile(const MemberProfile& profile);
