@@ -15,6 +15,17 @@ using namespace project;
 using namespace toolkit;
 
 namespace steel {
+namespace {
+
+/// In metres: the whole end gap at each pinned end that stops short by `pinGap`, and none where that did not fit.
+EndGaps DescribeGaps(const SteelBeam& beam, double pinGap) {
+    const EndGaps wanted = GetPinGaps(beam.placement, pinGap);
+    const EndGaps applied = FitGaps(wanted, Length(beam.axis.Vector()));
+    const EndGaps whole = GetPinGaps(beam.placement, Metres(gConversionSettings.steelEndGap));
+    return {applied.start == wanted.start ? whole.start : 0, applied.end == wanted.end ? whole.end : 0};
+}
+
+} // namespace
 
 bool HasOneSection(const BeamSectionRecord& section) {
     return section.steelType == "A";
@@ -40,10 +51,11 @@ std::optional<API_Guid> CreateProfiledBeam(const SteelBeam& beam, std::int32_t p
     });
 }
 
-void WriteSectionProperties(const API_Guid& element, const SteelBeam& beam, NamedValues jointProperties) {
+void WriteSectionProperties(const API_Guid& element, const SteelBeam& beam, double pinGap,
+                            NamedValues jointProperties) {
     const SteelPiece& piece = beam.section.steel.center;
     const std::string shape = TrimField(piece.shape);
-    const EndGaps gaps = GetPinGaps(beam.placement, Metres(gConversionSettings.steelEndGap));
+    const EndGaps gaps = DescribeGaps(beam, pinGap);
 
     NamedValues properties = {
         {"鋼材タイプ", shape},      {"鋼材サイズB", piece.b},      {"鋼材サイズH", piece.h},

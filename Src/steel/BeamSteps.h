@@ -22,11 +22,13 @@ bool HasOneSection(const data::BeamSectionRecord& section);
 /// Of the centre's steel.
 MemberProfile MakeBeamProfile(const data::BeamSectionRecord& section, SteelShape shape, Orientation orientation);
 
-/// Shortened by `pinGap` at each pinned end. Nothing when the host does not create it.
+/// Shortened by `pinGap` at each pinned end where that fits. Nothing when the host does not create it.
 std::optional<host::API_Guid> CreateProfiledBeam(const SteelBeam& beam, std::int32_t profile, double pinGap);
 
-/// Of a host beam: the user properties, in one list with `jointProperties`, and the IFC properties.
-void WriteSectionProperties(const host::API_Guid& element, const SteelBeam& beam, toolkit::NamedValues jointProperties);
+/// Of a host beam created with `pinGap`: the user properties, in one list with `jointProperties`, and the IFC
+/// properties. A pinned end is described by the whole end gap, or by none where its gap did not fit.
+void WriteSectionProperties(const host::API_Guid& element, const SteelBeam& beam, double pinGap,
+                            toolkit::NamedValues jointProperties);
 
 /// The last that every beam gets: its end conditions, whether it is a cantilever, and its classification.
 void FinishBeam(const host::API_Guid& element, const SteelBeam& beam);

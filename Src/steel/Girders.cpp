@@ -123,11 +123,13 @@ void FinishGirder(const API_Guid& element, const Girder& girder, const GirderJoi
 // As a host beam
 
 bool BuildHostBeam(const Girder& girder, std::int32_t profile) {
-    const auto element = CreateProfiledBeam(girder.beam, profile, gConversionSettings.steelEndGap);
+    const double pinGap = gConversionSettings.steelEndGap;
+    const auto element = CreateProfiledBeam(girder.beam, profile, pinGap);
     if (!element) {
         return SkipMember();
     }
-    WriteSectionProperties(*element, girder.beam, girder.joint ? ListJointProperties(*girder.joint) : NamedValues());
+    WriteSectionProperties(*element, girder.beam, pinGap,
+                           girder.joint ? ListJointProperties(*girder.joint) : NamedValues());
     if (girder.joint != nullptr) {
         WriteGirderJointIfcProperties(*element, *girder.joint);
     }

@@ -90,12 +90,12 @@ void WriteIdentity(const API_Guid& element, const SteelBeam& beam) {
 
 bool BuildHostBeam(const SteelBeam& beam, const BeamJointSectionRecord* joint, std::int32_t profile) {
     // The solids already stop short by the building's standard gap.
-    const auto element =
-        CreateProfiledBeam(beam, profile, gConversionSettings.steelEndGap - gBuildingStandards.kutaiPinAki);
+    const double pinGap = gConversionSettings.steelEndGap - gBuildingStandards.kutaiPinAki;
+    const auto element = CreateProfiledBeam(beam, profile, pinGap);
     if (!element) {
         return SkipMember();
     }
-    WriteSectionProperties(*element, beam, joint != nullptr ? ListJointProperties(*joint) : NamedValues());
+    WriteSectionProperties(*element, beam, pinGap, joint != nullptr ? ListJointProperties(*joint) : NamedValues());
     if (joint != nullptr) {
         WriteBeamJointIfcProperties(*element, *joint);
     }

@@ -92,17 +92,37 @@ TEST_F(SteelFaultsTest, ABeamThatLacksPointsFallsBackOnWhatItHas) {
     EXPECT_EQ(Ifc(ElementNamed("girder"), "Joint_Length_R2"), standin::Value(500.0));
 }
 
-TEST_F(SteelFaultsTest, AGapThatDoesNotFitIsLeftOut) {
+TEST_F(SteelFaultsTest, AGapThatDoesNotFitIsLeftOutAndNotDescribed) {
     settings[Setting::SteelEndGap] = 4000;
+    model.Insert("BLDSTD", {{0, "Kutai.PinAki"}, {1, "10"}});
+    host.project.propertyDefinitions.emplace_back("ZRK_始端_ピンアキ");
+    host.project.propertyDefinitions.emplace_back("ZRK_終端_ピンアキ");
     AddBeam({.name = "one fits"}, {.pins = {1, 1}});
     AddBeam({.name = "none fits"}, {.endInset = 3000, .pins = {1, 1}});
+    AddBeam({.kind = "BBB", .name = "small"}, {.pins = {1, 1}});
     AddBeam({.name = "object", .type = "3"}, {.pins = {1, 1}});
     AddColumn({.name = "post", .isPost = true}, {.pins = {1, 1}});
     ImportInFull();
     ExpectAxis("one fits", {4000, 0, 4000}, {6000, 0, 4000});
     ExpectAxis("none fits", {0, 0, 4000}, {3000, 0, 4000});
+    // The small beam's plates stop short by the standard gap already; it is described by the whole gap.
+    ExpectAxis("small", {3990, 0, 4000}, {6000, 0, 4000});
     ExpectNumbers("object", {{"LAki", 4}, {"RAki", 0}});
     ExpectAxis("post", {0, 0, 0}, {0, 0, 4000});
+
+    const struct {
+        const char* id;
+        double start; ///< metres
+        double end;
+    } described[] = {{"one fits", 4, 0}, {"none fits", 0, 0}, {"small", 4, 0}};
+    for (const auto& d : described) {
+        SCOPED_TRACE(d.id);
+        const Element& beam = ElementNamed(d.id);
+        EXPECT_EQ(Ifc(beam, "LAki"), standin::Value(d.start));
+        EXPECT_EQ(Ifc(beam, "RAki"), standin::Value(d.end));
+        EXPECT_EQ(beam.properties.at("ZRK_始端_ピンアキ"), standin::Value(d.start));
+        EXPECT_EQ(beam.properties.at("ZRK_終端_ピンアキ"), standin::Value(d.end));
+    }
 }
 
 TEST_F(SteelFaultsTest, AnElementThatTheHostRefusesIsCountedAndLeftAlone) {
