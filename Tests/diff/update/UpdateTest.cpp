@@ -234,6 +234,16 @@ const UpdateCase kCases[] = {
      },
      {{"W1"}},
      [](const UpdateTest& t) { EXPECT_EQ(Ifc(t.ElementNamed("W1"), "strength_concrete"), standin::Value("Fc30")); }},
+    // "null" is no value: it writes neither its own text nor false. The line with its flag off keeps the wall standing.
+    {"NullProperties",
+     [](const UpdateTest& t) {
+         return std::vector{
+             Change(t, "壁", "W1",
+                    {Line("RC", "コンクリート", "strength_concrete", "null", "string"),
+                     Line("RC", "コンクリート", "Fc_checked", "null", "bool"), Line("RC", "レベル", "height", "3500")},
+                    {Flag::Level})};
+     },
+     {}},
     {"PropertyOnlyWithItsFlagOff",
      [](const UpdateTest& t) {
          return std::vector{Change(t, "壁", "W1", {Line("RC", "コンクリート", "strength_concrete", "Fc30", "string")},
