@@ -122,6 +122,17 @@ TEST_F(ConcreteBuildersTest, NothingIsWrittenToAnElementThatTheHostRefused) {
     EXPECT_THAT(report.refusals, IsEmpty());
 }
 
+// Not on another layer: the footing is missing, counted, and the pile, of the same layer, makes it afresh.
+TEST_F(ConcreteBuildersTest, AnElementWhoseLayerCannotBeMadeIsCounted) {
+    FailCalls("CreateAttribute", 1);
+    const CommandReport report = Import();
+    EXPECT_FALSE(WasInterrupted(report));
+    EXPECT_EQ(FailureCount(report), 1);
+    EXPECT_THAT(report.refusals, IsEmpty());
+    EXPECT_EQ(Missing(), Words("footing"));
+    EXPECT_EQ(ElementsOn("ZRK-基礎").size(), 1U);
+}
+
 TEST_F(ConcreteBuildersTest, ALibraryPartThatCannotBePreparedStopsTheImport) {
     for (const char* call : {"FindLibraryPart", "GetElementDefaults", "OPAR", "CHGP", "GPAR"}) {
         FailCalls(call);
