@@ -307,14 +307,16 @@ const UpdateCase kCases[] = {
          return std::vector<PlacementRecord>{{"柱", "追加", {}, {}, {t.members.at("SC2")}}};
      },
      {{}, {}, {"SC2"}}},
+    // The second pile's block is all "null": that pile goes, the first takes its symbols as they are.
     {"Piles",
      [](const UpdateTest& t) {
          const Names piles = t.Guids("P1");
          return std::vector<PlacementRecord>{
              {"基礎",
               "変更",
-              {Line("基礎", "断面寸法", "B1", "2500"), Line("杭", "符号", "基礎符号", "F1", "string"),
-               Line("杭", "断面寸法", "L", "12000", "int"), Line("杭", "符号", "基礎符号", "null", "string"),
+              {Line("基礎", "断面寸法", "B1", "2500"), Line("杭", "断面寸法", "基礎符号", "F2", "string"),
+               Line("杭", "断面寸法", "杭符号", "P2", "string"), Line("杭", "断面寸法", "L", "12000", "int"),
+               Line("杭", "符号", "基礎符号", "null", "string"), Line("杭", "断面寸法", "杭符号", "null", "string"),
                Line("杭", "断面寸法", "L", "null", "int")},
               {t.Guids("F1").at(0), piles.at(0), piles.at(1)},
               {},
@@ -323,7 +325,29 @@ const UpdateCase kCases[] = {
      {{"F1", "P1"}, {"P1"}},
      [](const UpdateTest& t) {
          EXPECT_DOUBLE_EQ(Number(t.ElementNamed("F1"), "B1"), 2.5);
-         EXPECT_DOUBLE_EQ(Parameter(t, "P1", 0, "L"), 12);
+         const Element& pile = t.ElementNamed("P1");
+         EXPECT_DOUBLE_EQ(Number(pile, "L"), 12);
+         EXPECT_EQ(Text(pile, "基礎符号"), "F2");
+         EXPECT_EQ(Text(pile, "杭符号"), "P2");
+     }},
+    // A block without a pile of its own changes nothing.
+    {"MorePileBlocksThanPiles",
+     [](const UpdateTest& t) {
+         return std::vector<PlacementRecord>{
+             {"基礎",
+              "変更",
+              {Line("杭", "断面寸法", "基礎符号", "F1", "string"), Line("杭", "断面寸法", "L", "9000", "int"),
+               Line("杭", "断面寸法", "基礎符号", "F1", "string"), Line("杭", "断面寸法", "杭符号", "P3", "string"),
+               Line("杭", "断面寸法", "L", "15000", "int")},
+              {t.Guids("F1").at(0), t.Guids("P1").at(0)},
+              {},
+              {Flag::Symbol}}};
+     },
+     {{"P1"}},
+     [](const UpdateTest& t) {
+         EXPECT_DOUBLE_EQ(Parameter(t, "P1", 0, "L"), 9);
+         EXPECT_EQ(Text(*t.ElementsNamed("P1").at(1), "杭符号"), "");
+         EXPECT_NE(Parameter(t, "P1", 1, "L"), 15);
      }},
     {"PilesWithTheirFlagOff",
      [](const UpdateTest& t) {
