@@ -31,7 +31,18 @@ int GetRank(const Stirrups& stirrups) {
     return stirrups.count >= 2 && digit >= '0' && digit <= '9' ? digit - '0' : 0;
 }
 
-/// Where two segments of a uniform beam meet, the one of the lower rank gives up the stirrup that they share.
+/// Whether the detail has a segment of one of the three zones on that side of the zone: toward the beam's start when
+/// `before`.
+bool HasNeighbour(const DetailRecord& detail, StirrupZone zone, bool before) {
+    return std::ranges::any_of(detail.hoopStps, [&](const DetailHoopStpRecord& other) {
+        const auto otherZone = static_cast<StirrupZone>(other.endCondition % 10);
+        return before ? otherZone >= StirrupZone::Start && otherZone < zone
+                      : otherZone > zone && otherZone <= StirrupZone::End;
+    });
+}
+
+/// Where two segments of a uniform beam meet, the one of the lower rank gives up the stirrup that they share. A
+/// segment keeps the stirrup at a face that it shares with none, or the row would start or end inside the beam.
 StirrupWindow GetWindow(const DetailRecord& detail, const DetailHoopStpRecord& segment,
                         const BeamSectionRecord& section, double lastPosition) {
     if (detail.hoopStps.Count() < 2 || !IsUniform(detail, section)) {
@@ -39,8 +50,10 @@ StirrupWindow GetWindow(const DetailRecord& detail, const DetailHoopStpRecord& s
     }
     const auto zone = static_cast<StirrupZone>(segment.endCondition); // a tapered segment keeps all its stirrups
     const bool centreYields = GetRank(section.concrete.start.stirrups) >= GetRank(section.concrete.center.stirrups);
-    const bool losesFirst = zone == (centreYields ? StirrupZone::Centre : StirrupZone::End);
-    const bool losesLast = zone == (centreYields ? StirrupZone::Centre : StirrupZone::Start);
+    const bool losesFirst =
+        zone == (centreYields ? StirrupZone::Centre : StirrupZone::End) && HasNeighbour(detail, zone, true);
+    const bool losesLast =
+        zone == (centreYields ? StirrupZone::Centre : StirrupZone::Start) && HasNeighbour(detail, zone, false);
     return {losesFirst ? 1.0 : 0.0, losesLast ? lastPosition - 1 : lastPosition};
 }
 

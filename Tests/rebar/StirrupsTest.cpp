@@ -135,6 +135,29 @@ TEST_F(StirrupsTest, EndZonesThatMeetShareAStirrup) {
     ExpectRow(Positions(kStirrup), kOrigin, kAlongX, Join({Steps(0, 1000, 4), Steps(3500, 500, 6)}));
 }
 
+TEST_F(StirrupsTest, ARowRunsFromItsFirstZonesStartFaceToItsLastZonesEndFace) {
+    // Lengths that the part would take for a zone that the object leaves out.
+    SetDefault("L_Length", 1);
+    SetDefault("R_Length", 1);
+    // The centre zone's faces are at 1500 and 4500, the girder's ends at 0 and 6000.
+    const std::pair<std::size_t, std::vector<double>> cases[] = {
+        {0, Join({Steps(1500, 200, 15), Steps(4500, 150, 11)})},
+        {2, Join({Steps(0, 150, 11), Steps(1700, 200, 15)})},
+        {3, kOffsets}, // none missing
+    };
+    for (const auto& [missing, offsets] : cases) {
+        SCOPED_TRACE(missing);
+        StartAfresh();
+        Detail detail = AddFirstSpan();
+        if (missing < detail.ties.size()) {
+            detail.ties.erase(detail.ties.begin() + static_cast<std::ptrdiff_t>(missing));
+        }
+        Write(detail);
+        ImportInFull();
+        ExpectRow(Positions(kStirrup), kOrigin, kAlongX, offsets);
+    }
+}
+
 TEST_F(StirrupsTest, OddSegmentsLeaveTheOthersInPlace) {
     const std::pair<std::function<void(Detail&)>, std::vector<double>> cases[] = {
         {[](Detail& d) { d.ties[0].pitch = 0; }, Join({Steps(1500, 200, 15), Steps(4500, 150, 11)})},
