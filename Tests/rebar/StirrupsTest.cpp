@@ -214,6 +214,19 @@ TEST_F(StirrupsTest, ALoneStirrupTakesTheAxisDirection) {
     ExpectParameters(*Bars(kCombined).at(0), {{"Rlvl", 0}});
 }
 
+TEST_F(StirrupsTest, ALoneStirrupOfASlopedSmallBeamStandsAtItsTopAsARowDoes) {
+    Detail detail = AddBeam({2, 1, 2}, {3, 1, 3}, {.kind = "BBB"});
+    // The axis runs through the middle, 350 under the top, and the stirrup is measured on it. Alone, it gives both
+    // ends of the run one level, and is raised to the top all the same, as the outer stirrups of a row are.
+    const auto onAxis = [](double along) { return Point3{6000 + 0.8 * along, 0, 3650 + 0.6 * along}; };
+    detail.ties[1].corners = sample::StirrupBox({onAxis(2000), onAxis(2400)}, 300, 600);
+    detail.ties[0].pitch = detail.ties[2].pitch = 2000;
+    Write(detail);
+    ImportUnsplit();
+    // Of the centre's three positions, 400 / 3 apart, the outer two belong to its neighbours.
+    EXPECT_THAT(Positions(kCombined), testing::ElementsAre(IsAt(onAxis(2000 + 400.0 / 3) + Point3{0, 0, 350})));
+}
+
 TEST_F(StirrupsTest, TheCombinedObjectHasTheZonesOfTheResolvedSection) {
     // An outer end of 900 deep and an inner one of 800, which the codes exchange.
     const BeamSection section = {.centreStirrups = {10, 200}, .more = {{6, "O"}, {8, 900}, {12, 800}}};
