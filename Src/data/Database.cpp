@@ -9,6 +9,25 @@
 using namespace toolkit;
 
 namespace data {
+namespace {
+
+bool Contains(std::string_view declaredType, std::string_view word) {
+    for (std::size_t at = 0; at + word.size() <= declaredType.size(); ++at) {
+        if (sqlite3_strnicmp(declaredType.data() + at, word.data(), static_cast<int>(word.size())) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// SQLite's rule for the affinity of a column declared with that type: "INT" anywhere makes it an integer column, and
+/// otherwise "CHAR", "CLOB" or "TEXT" a text column. The readers key on table columns, whose declared type is known.
+bool HasTextAffinity(const char* declaredType) {
+    const std::string_view type = declaredType != nullptr ? declaredType : "";
+    return !Contains(type, "INT") && (Contains(type, "CHAR") || Contains(type, "CLOB") || Contains(type, "TEXT"));
+}
+
+} // namespace
 
 Row::Row(sqlite3_stmt* statement) : statement_(statement), columnCount_(sqlite3_column_count(statement)) {}
 
@@ -34,15 +53,17 @@ std::string Row::Text(int column) const {
 }
 
 std::optional<std::int32_t> Row::Key(int column) const {
+    // "column=n" gives n the column's affinity. A column of text affinity turns n into text, and holds nothing but
+    // text; any other compares n, as a number, with the cells that are numbers, so that no text equals it.
+    const bool isTextColumn = HasTextAffinity(sqlite3_column_decltype(statement_, column));
     const int type = sqlite3_column_type(statement_, column);
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+    if ((type == SQLITE_INTEGER || type == SQLITE_FLOAT) && !isTextColumn) {
         const double value = sqlite3_column_double(statement_, column);
         return Truncate(value) == value ? std::optional(Truncate(value)) : std::nullopt;
     }
-    // In a column declared as text, SQLite compares with the number's decimal form.
     const std::string text = Text(column);
     const std::int32_t number = ParseInteger(text);
-    return type == SQLITE_TEXT && text == std::to_string(number) ? std::optional(number) : std::nullopt;
+    return type == SQLITE_TEXT && isTextColumn && text == std::to_string(number) ? std::optional(number) : std::nullopt;
 }
 
 std::optional<int> Row::FindColumn(const char* name) const {

@@ -55,7 +55,8 @@ public:
     /// In CP932, whole, and not trimmed.
     std::string Text(int column) const;
 
-    /// The number n for which "WHERE column=n" selects this row, if there is one.
+    /// The number n for which "WHERE column=n" selects this row, if there is one, by SQLite's rules: in a column
+    /// declared as text, the text that n prints as; in any other, a number equal to n, and never a text.
     std::optional<std::int32_t> Key(int column) const;
 
     /// The position of the column with that name, in any letter case.
