@@ -107,7 +107,7 @@ bool BuildPile(std::int32_t memberNumber) {
             return false;
         }
     }
-    if (piles.size() >= 2 && gConversionSettings.groupPiles) {
+    if (piles.size() >= 2 && gConversionSettings.groupPiles.IsOne()) {
         HostGroupingCall(piles, HostSelector::GRUP);
     }
     return true;

@@ -99,7 +99,7 @@ bool BuildPiece(const WallPiece& piece, const WallRows& rows, std::string_view l
         return false;
     }
     WriteWallIfcProperties(wall->guid, rows);
-    if (piece.takesOpenings && gConversionSettings.includeWallOpenings) {
+    if (piece.takesOpenings && gConversionSettings.includeWallOpenings.IsOne()) {
         BuildOpenings(*wall, rows);
     }
     return true;

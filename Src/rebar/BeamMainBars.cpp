@@ -121,8 +121,8 @@ void PlaceAnchoredBar(const DetailMainBarRecord& record, bool withHooks, MemberB
 } // namespace
 
 void PlaceBeamMainBars(const DetailRecord& detail, BeamRebarClass beamClass, MemberBars& bars) {
-    // A small beam's hooks go by the switch of the foundation and pile bars.
-    const bool withHooks = beamClass == BeamRebarClass::Girder || gConversionSettings.foundationPileRebar;
+    // A small beam loses its hooks only when the switch of the foundation and pile bars is 0.
+    const bool withHooks = beamClass == BeamRebarClass::Girder || !gConversionSettings.foundationPileRebar.IsZero();
     for (const DetailMainBarRecord& bar : detail.mainBars) {
         TryBar([&] { PlaceAnchoredBar(bar, withHooks, bars); });
     }

@@ -23,7 +23,7 @@ bool IsInRebarRange(const DetailRecord& detail) {
         return min <= value && value <= max;
     };
     const ConversionSettings& settings = gConversionSettings;
-    return !settings.rebarRangeFilterOn ||
+    return settings.rebarRangeFilterOn.IsZero() ||
            (within(line(detail.node.gridX), settings.rebarRangeMin1, settings.rebarRangeMax1) &&
             within(line(detail.node.gridY), settings.rebarRangeMin2, settings.rebarRangeMax2) &&
             within(detail.node.story, settings.rebarRangeMin3, settings.rebarRangeMax3));
@@ -67,12 +67,12 @@ void PlaceBeamRebar(const Table<DetailRecord>& details, BeamRebarClass beamClass
 
 void PlaceFoundationAndPileRebar() {
     const std::int32_t rn = gConversionSettings.foundationPileRebarRn;
-    if (gConversionSettings.includeFoundations) {
+    if (gConversionSettings.includeFoundations.IsOne()) {
         ForEachDetail(gFoundationDetails, ProgressStep::FoundationRebar, rn, [](std::int32_t number, MemberBars& bars) {
             PlaceFoundationBars(gFoundationDetails[number], bars);
         });
     }
-    if (gConversionSettings.includePiles) {
+    if (gConversionSettings.includePiles.IsOne()) {
         ForEachDetail(gPileDetails, ProgressStep::PileRebar, rn,
                       [](std::int32_t number, MemberBars& bars) { PlacePileBars(gPileDetails[number], bars); });
     }

@@ -40,32 +40,34 @@ TEST_F(SettingsTest, EachNumberComesFromItsLine) {
     EXPECT_THAT(
         (std::array{chosen.columnRebarRn, chosen.girderRebarRn, chosen.smallBeamRebarRn, chosen.foundationPileRebarRn}),
         testing::ElementsAre(41, 42, 43, 44));
-    EXPECT_TRUE(chosen.rangeFilterOn && chosen.rebarRangeFilterOn) << "a filter is on for anything but 0";
-    EXPECT_FALSE(chosen.deleteExistingModel) << "a switch is on for 1 only";
+    EXPECT_THAT((std::array{chosen.rangeFilterOn, chosen.deleteExistingModel, chosen.foundationPileRebar}),
+                testing::ElementsAre(Switch{2}, Switch{23}, Switch{40}))
+        << "a switch keeps its number, which each reader tests in its own way";
 }
 
 TEST_F(SettingsTest, EachSwitchComesFromItsLine) {
     using S = ConversionSettings;
-    const std::map<int, bool S::*> switches = {
-        {9, &S::includeFoundations},   {10, &S::includePiles},        {11, &S::groupPiles},
-        {12, &S::includeBaseWraps},    {14, &S::includeColumns},      {15, &S::includePosts},
-        {16, &S::includeGirders},      {17, &S::includeSmallBeams},   {18, &S::includeWalls},
-        {19, &S::includeWallOpenings}, {20, &S::includeBraces},       {21, &S::includeSlabs},
-        {23, &S::deleteExistingModel}, {24, &S::convertStories},      {25, &S::createGrids},
-        {29, &S::createRebar},         {37, &S::columnRebar},         {38, &S::girderRebar},
-        {39, &S::smallBeamRebar},      {40, &S::foundationPileRebar},
+    const std::map<int, Switch S::*> switches = {
+        {2, &S::rangeFilterOn},        {30, &S::rebarRangeFilterOn}, {9, &S::includeFoundations},
+        {10, &S::includePiles},        {11, &S::groupPiles},         {12, &S::includeBaseWraps},
+        {14, &S::includeColumns},      {15, &S::includePosts},       {16, &S::includeGirders},
+        {17, &S::includeSmallBeams},   {18, &S::includeWalls},       {19, &S::includeWallOpenings},
+        {20, &S::includeBraces},       {21, &S::includeSlabs},       {23, &S::deleteExistingModel},
+        {24, &S::convertStories},      {25, &S::createGrids},        {29, &S::createRebar},
+        {37, &S::columnRebar},         {38, &S::girderRebar},        {39, &S::smallBeamRebar},
+        {40, &S::foundationPileRebar},
     };
     for (const auto& on : switches) {
-        ASSERT_TRUE(Choose("1" + std::string(on.first - 1, '\n') + "1"));
+        ASSERT_TRUE(Choose("1" + std::string(on.first - 1, '\n') + "2"));
         for (const auto& [line, field] : switches) {
-            EXPECT_EQ(chosen.*field, line == on.first) << line << " with " << on.first << " on";
+            EXPECT_EQ((chosen.*field).value, line == on.first ? 2 : 0) << line << " with " << on.first << " set";
         }
     }
 }
 
 TEST_F(SettingsTest, OddLinesAndCancelling) {
     ASSERT_TRUE(Choose("1\n0.9\n-2.7\ntext\n1e30" + std::string(22, '\n') + "500"));
-    EXPECT_FALSE(chosen.rangeFilterOn);
+    EXPECT_TRUE(chosen.rangeFilterOn.IsZero());
     EXPECT_THAT((std::array{chosen.rangeMinGridX, chosen.rangeMinGridY, chosen.rangeMinStory}),
                 testing::ElementsAre(-2, 0, 2147483647));
     EXPECT_EQ(chosen.originOffsetX, 0) << "line 27 counts only with line 26";

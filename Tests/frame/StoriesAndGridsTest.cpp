@@ -30,6 +30,20 @@ TEST_F(StoriesTest, TakeTheirLevelsAndNamesFromTheData) {
                                                "2 3F 3400 3000", "3 RF 6400 1000"));
 }
 
+TEST_F(StoriesTest, TheStoryBelowTheBaseIsRaisedOnlyWhenNothingIsToBeDeleted) {
+    // Story 0 moves down to -4.1 m, and the story below it then reaches up to it.
+    const std::pair<double, const char*> cases[] = {{0, "-1 B1 -100000 95900"}, {2, "-1 B1 -10000 5900"}};
+    frame = {.spansX = {1}, .spansY = {1}, .storyHeights = {4000, 3500, 3000}, .baseStory = 2, .baseDepth = 100};
+    StartAfresh();
+    for (const auto& [deleteExisting, below] : cases) {
+        host.project = standin::MakeTemplateProject();
+        host.project.stories[-1] = {"B1", -10, 3};
+        settings[Setting::DeleteExisting] = deleteExisting;
+        ImportInFull();
+        EXPECT_EQ(DescribeStories().front(), below) << deleteExisting;
+    }
+}
+
 TEST_F(StoriesTest, WithoutConversionOnlyMissingOnesAreAdded) {
     settings[Setting::ConvertStories] = 0;
     ImportInFull();

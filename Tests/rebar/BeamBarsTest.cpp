@@ -84,11 +84,14 @@ TEST_F(BeamBarsTest, EachFormOfAnchorageSetsItsOwnParameters) {
         SCOPED_TRACE(i);
         ExpectAllParameters(*bars[i], common + cases[i].expected);
     }
-    // A small beam has its hooks only together with the foundations' bars.
+    // A small beam loses its hooks only when the foundations' bars are off.
     ExpectAllParameters(*bars[cases.size() + 3], common + Parameters{{"rn", 3}});
-    settings[Setting::FoundationPileRebar] = 1;
-    ImportInFull();
-    ExpectParameters(*Bars(kBar).at(3 * cases.size() + 3), leftHook + Parameters{{"rn", 3}});
+    for (const double foundationBars : {1, 2}) {
+        host.project = standin::MakeTemplateProject();
+        settings[Setting::FoundationPileRebar] = foundationBars;
+        ImportInFull();
+        ExpectParameters(*Bars(kBar).at(cases.size() + 3), leftHook + Parameters{{"rn", 3}});
+    }
 }
 
 TEST_F(BeamBarsTest, ABarWithShortOrAbsurdDataIsCountedAndTheOthersArePlaced) {

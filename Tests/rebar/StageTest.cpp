@@ -74,11 +74,14 @@ TEST_F(StageTest, EachSwitchTakesOutItsOwnPass) {
         {SmallBeamRebar, {1, 4, 2, 5, 6}}, {FoundationPileRebar, {1, 4, 2, 3}},
         {Foundations, {1, 4, 2, 6, 3}},    {Piles, {1, 4, 2, 5, 3}},
     };
+    // A switch is on for 1 only.
     for (const auto& [line, types] : cases) {
-        host.project = standin::MakeTemplateProject();
-        settings[line] = 0;
-        ImportInFull();
-        EXPECT_EQ(Xs(), types) << static_cast<int>(line);
+        for (const double off : {0, 2}) {
+            host.project = standin::MakeTemplateProject();
+            settings[line] = off;
+            ImportInFull();
+            EXPECT_EQ(Xs(), types) << static_cast<int>(line) << " = " << off;
+        }
         settings[line] = 1;
     }
 }

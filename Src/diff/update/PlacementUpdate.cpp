@@ -20,14 +20,14 @@ using Records = std::vector<PlacementFileRecord>;
 /// The end gap and the origin offsets stay those of the last bulk import.
 void IncludeEverything(ConversionSettings& settings) {
     constexpr std::int32_t kFarLimit = 99;
-    settings.rangeFilterOn = false;
+    settings.rangeFilterOn = {0};
     settings.rangeMinGridX = settings.rangeMinGridY = settings.rangeMinStory = -kFarLimit;
     settings.rangeMaxGridX = settings.rangeMaxGridY = settings.rangeMaxStory = kFarLimit;
-    for (bool* included :
+    for (Switch* included :
          {&settings.includeFoundations, &settings.includePiles, &settings.groupPiles, &settings.includeBaseWraps,
           &settings.includeColumns, &settings.includePosts, &settings.includeGirders, &settings.includeSmallBeams,
           &settings.includeWalls, &settings.includeWallOpenings, &settings.includeBraces, &settings.includeSlabs}) {
-        *included = true;
+        *included = {1};
     }
 }
 

@@ -25,8 +25,7 @@ public:
     }
     std::int32_t Integer(std::size_t line) const { return Truncate(Real(line)); }
     std::int16_t Short(std::size_t line) const { return Truncate<std::int16_t>(Real(line)); }
-    bool IsNotZero(std::size_t line) const { return Integer(line) != 0; }
-    bool IsOne(std::size_t line) const { return Integer(line) == 1; }
+    Switch SwitchAt(std::size_t line) const { return {Short(line)}; }
 
 private:
     std::vector<std::string> lines_;
@@ -36,43 +35,43 @@ private:
 ConversionSettings ReadSettings(const SettingsFile& file) {
     const bool useOriginOffset = file.Real(26) != 0;
     return {
-        .rangeFilterOn = file.IsNotZero(2),
+        .rangeFilterOn = file.SwitchAt(2),
         .rangeMinGridX = file.Integer(3),
         .rangeMaxGridX = file.Integer(6),
         .rangeMinGridY = file.Integer(4),
         .rangeMaxGridY = file.Integer(7),
         .rangeMinStory = file.Integer(5),
         .rangeMaxStory = file.Integer(8),
-        .includeFoundations = file.IsOne(9),
-        .includePiles = file.IsOne(10),
-        .groupPiles = file.IsOne(11),
-        .includeBaseWraps = file.IsOne(12),
-        .includeColumns = file.IsOne(14),
-        .includePosts = file.IsOne(15),
-        .includeGirders = file.IsOne(16),
-        .includeSmallBeams = file.IsOne(17),
-        .includeWalls = file.IsOne(18),
-        .includeWallOpenings = file.IsOne(19),
-        .includeBraces = file.IsOne(20),
-        .includeSlabs = file.IsOne(21),
+        .includeFoundations = file.SwitchAt(9),
+        .includePiles = file.SwitchAt(10),
+        .groupPiles = file.SwitchAt(11),
+        .includeBaseWraps = file.SwitchAt(12),
+        .includeColumns = file.SwitchAt(14),
+        .includePosts = file.SwitchAt(15),
+        .includeGirders = file.SwitchAt(16),
+        .includeSmallBeams = file.SwitchAt(17),
+        .includeWalls = file.SwitchAt(18),
+        .includeWallOpenings = file.SwitchAt(19),
+        .includeBraces = file.SwitchAt(20),
+        .includeSlabs = file.SwitchAt(21),
         .steelEndGap = file.Real(22),
-        .deleteExistingModel = file.IsOne(23),
-        .convertStories = file.IsOne(24),
-        .createGrids = file.IsOne(25),
+        .deleteExistingModel = file.SwitchAt(23),
+        .convertStories = file.SwitchAt(24),
+        .createGrids = file.SwitchAt(25),
         .originOffsetX = useOriginOffset ? file.Real(27) : 0,
         .originOffsetY = useOriginOffset ? file.Real(28) : 0,
-        .createRebar = file.IsOne(29),
-        .rebarRangeFilterOn = file.IsNotZero(30),
+        .createRebar = file.SwitchAt(29),
+        .rebarRangeFilterOn = file.SwitchAt(30),
         .rebarRangeMin1 = file.Integer(31),
         .rebarRangeMax1 = file.Integer(34),
         .rebarRangeMin2 = file.Integer(32),
         .rebarRangeMax2 = file.Integer(35),
         .rebarRangeMin3 = file.Integer(33),
         .rebarRangeMax3 = file.Integer(36),
-        .columnRebar = file.IsOne(37),
-        .girderRebar = file.IsOne(38),
-        .smallBeamRebar = file.IsOne(39),
-        .foundationPileRebar = file.IsOne(40),
+        .columnRebar = file.SwitchAt(37),
+        .girderRebar = file.SwitchAt(38),
+        .smallBeamRebar = file.SwitchAt(39),
+        .foundationPileRebar = file.SwitchAt(40),
         .columnRebarRn = file.Short(41),
         .girderRebarRn = file.Short(42),
         .smallBeamRebarRn = file.Short(43),
@@ -91,7 +90,7 @@ bool RunConversionSettingsTool() {
     const std::string path = gTempFolder + "ConvSetFile.tmp";
     const SettingsFile file(
         AskConversionTool("S2/" + path + "/" + GetJobArgument() + "/" + FormatMainWindowRect(), path));
-    if (!file.IsNotZero(1)) {
+    if (file.Integer(1) == 0) {
         return false;
     }
     gConversionSettings = ReadSettings(file);
@@ -104,7 +103,7 @@ bool IsInConversionRange(const GridNode& node) {
 
 bool IsInConversionRange(const GridNode& start, const GridNode& end) {
     const ConversionSettings& settings = gConversionSettings;
-    return !settings.rangeFilterOn ||
+    return settings.rangeFilterOn.IsZero() ||
            (Overlaps(start.gridX, end.gridX, settings.rangeMinGridX, settings.rangeMaxGridX) &&
             Overlaps(start.gridY, end.gridY, settings.rangeMinGridY, settings.rangeMaxGridY) &&
             Overlaps(start.story, start.story, settings.rangeMinStory, settings.rangeMaxStory));

@@ -12,9 +12,20 @@ struct GridNode {
     std::int32_t story = 0;
 };
 
+/// A switch of the settings file keeps the 16-bit number of its line, because its readers test it in different ways:
+/// most take only 1 for on, the range filters anything but 0, and a few take only 0 for off. It does not turn into a
+/// bool by itself, so that each reader has to say which test it makes.
+struct Switch {
+    std::int16_t value = 0;
+
+    bool IsOne() const { return value == 1; }
+    bool IsZero() const { return value == 0; }
+    bool operator==(const Switch&) const = default;
+};
+
 struct ConversionSettings {
     // The members' range; the limits are inclusive.
-    bool rangeFilterOn = false;
+    Switch rangeFilterOn;
     std::int32_t rangeMinGridX = 0;
     std::int32_t rangeMaxGridX = 0;
     std::int32_t rangeMinGridY = 0;
@@ -22,29 +33,29 @@ struct ConversionSettings {
     std::int32_t rangeMinStory = 0;
     std::int32_t rangeMaxStory = 0;
 
-    bool includeFoundations = false; ///< and their bars
-    bool includePiles = false;       ///< and their bars
-    bool groupPiles = false;
-    bool includeBaseWraps = false;
-    bool includeColumns = false;
-    bool includePosts = false;
-    bool includeGirders = false;
-    bool includeSmallBeams = false;
-    bool includeWalls = false;
-    bool includeWallOpenings = false;
-    bool includeBraces = false;
-    bool includeSlabs = false;
+    Switch includeFoundations; ///< and their bars
+    Switch includePiles;       ///< and their bars
+    Switch groupPiles;
+    Switch includeBaseWraps;
+    Switch includeColumns;
+    Switch includePosts;
+    Switch includeGirders;
+    Switch includeSmallBeams;
+    Switch includeWalls;
+    Switch includeWallOpenings;
+    Switch includeBraces;
+    Switch includeSlabs;
 
     double steelEndGap = 0; ///< mm, at a pinned end
-    bool deleteExistingModel = false;
-    bool convertStories = false;
-    bool createGrids = false;
+    Switch deleteExistingModel;
+    Switch convertStories;
+    Switch createGrids;
     double originOffsetX = 0; ///< mm, added to the grid coordinates
     double originOffsetY = 0;
 
-    bool createRebar = false;
+    Switch createRebar;
     // The bars' range, inclusive: 1 is the X grid line, 2 the Y grid line, 3 the story.
-    bool rebarRangeFilterOn = false;
+    Switch rebarRangeFilterOn;
     std::int32_t rebarRangeMin1 = 0;
     std::int32_t rebarRangeMax1 = 0;
     std::int32_t rebarRangeMin2 = 0;
@@ -52,10 +63,10 @@ struct ConversionSettings {
     std::int32_t rebarRangeMin3 = 0;
     std::int32_t rebarRangeMax3 = 0;
 
-    bool columnRebar = false;
-    bool girderRebar = false;
-    bool smallBeamRebar = false;
-    bool foundationPileRebar = false;
+    Switch columnRebar;
+    Switch girderRebar;
+    Switch smallBeamRebar;
+    Switch foundationPileRebar;
     // The bar objects' parameter "rn".
     std::int16_t columnRebarRn = 0;
     std::int16_t girderRebarRn = 0;

@@ -51,8 +51,8 @@ HostStatus CreateProfileCommand() {
 
 bool CreateRebar() {
     using Kind = rebar::RebarStageKind;
-    const auto runPass = [](bool wanted, Kind kind, const std::vector<ProgressStep>& steps) {
-        return !wanted || RunStage(steps, [kind] { return rebar::PlaceRebarOfMemberClass(kind); });
+    const auto runPass = [](Switch wanted, Kind kind, const std::vector<ProgressStep>& steps) {
+        return !wanted.IsOne() || RunStage(steps, [kind] { return rebar::PlaceRebarOfMemberClass(kind); });
     };
     const ConversionSettings& settings = gConversionSettings;
     return runPass(settings.columnRebar, Kind::Columns, {ProgressStep::ColumnRebar}) &&
@@ -63,12 +63,12 @@ bool CreateRebar() {
 }
 
 HostStatus CreateElementCommand() {
-    if (gConversionSettings.createGrids) {
+    if (gConversionSettings.createGrids.IsOne()) {
         UpdateProgress(ProgressStep::CreateGrids, 0, 100);
         CreateGrids();
         UpdateProgress(ProgressStep::CreateGrids, 100, 100);
     }
-    return ToStatus(CreateMembers(BuildPass::Elements) && (!gConversionSettings.createRebar || CreateRebar()));
+    return ToStatus(CreateMembers(BuildPass::Elements) && (!gConversionSettings.createRebar.IsOne() || CreateRebar()));
 }
 
 /// Every other field of the project information is blanked.
@@ -86,7 +86,7 @@ bool RunStages() {
     SwitchHostWindow();
     return RunStage({ProgressStep::ReadData}, [] { return data::ImportStructuralDatabase(/*keepTemp=*/false); }) &&
            !Failed(HostRunUndoableCommand("CreateProfile", CreateProfileCommand)) &&
-           (!gConversionSettings.deleteExistingModel ||
+           (!gConversionSettings.deleteExistingModel.IsOne() ||
             RunStage({ProgressStep::DeleteExistingModel}, ClearModelForImport)) &&
            RunStage({ProgressStep::ConvertStories}, ConvertStories) &&
            !Failed(HostRunUndoableCommand("CreateElement", CreateElementCommand)) && WriteProjectInfo();

@@ -23,7 +23,7 @@ namespace {
 
 struct Builder {
     MemberKind kind;
-    bool ConversionSettings::*included;
+    Switch ConversionSettings::*included;
     ProgressStep step;
     // One of the two.
     bool (*buildConcrete)(std::int32_t member);
@@ -63,7 +63,8 @@ const Builder* FindBuilder(MemberKind kind, BuildPass pass) {
 bool RunPass(BuildPass pass) {
     for (std::int32_t member = 1; member <= gMembers.Count(); ++member) {
         const Builder* builder = FindBuilder(gMembers[member].kind, pass);
-        if (builder == nullptr || gMembers[member].solidCount == 0 || !(gConversionSettings.*builder->included)) {
+        if (builder == nullptr || gMembers[member].solidCount == 0 ||
+            !(gConversionSettings.*builder->included).IsOne()) {
             continue;
         }
         const ProgressStep step = pass == BuildPass::Profiles ? ProgressStep::CreateProfiles : builder->step;

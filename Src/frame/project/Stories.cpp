@@ -68,7 +68,7 @@ bool ConvertStories() {
     }
     const ConversionSettings& settings = gConversionSettings;
     const std::int32_t total =
-        std::max(gStoryCount - existing->highest, 0) + (settings.convertStories ? gStoryCount + 1 : 0);
+        std::max(gStoryCount - existing->highest, 0) + (settings.convertStories.IsOne() ? gStoryCount + 1 : 0);
     std::int32_t done = 0;
     const auto report = [&] { UpdateProgress(ProgressStep::ConvertStories, ++done, total); };
 
@@ -80,12 +80,12 @@ bool ConvertStories() {
             return false;
         }
     }
-    if (!settings.convertStories) {
+    if (!settings.convertStories.IsOne()) {
         return true;
     }
 
     report();
-    const bool hasBasement = !settings.deleteExistingModel && existing->lowest < 0;
+    const bool hasBasement = settings.deleteExistingModel.IsZero() && existing->lowest < 0;
     if ((hasBasement && !SetStoryHeight(-1, kClearanceHeight)) || !SetStoryHeight(0, kClearanceHeight)) {
         return false;
     }
