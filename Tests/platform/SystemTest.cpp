@@ -57,6 +57,21 @@ TEST(Files, AreFoundReadAndRemovedUnderJapaneseNames) {
     EXPECT_TRUE(RemoveFile(path)) << "nothing is there";
 }
 
+TEST(RenameFile, ReplacesAFileButNotAFolder) {
+    const ScratchFolder folder;
+    WriteFile(folder / u"表 new", "new");
+    WriteFile(folder / u"表 old", "old");
+    fs::create_directory(folder / u"表 folder");
+    const std::string top = FromNativePath(folder.Path());
+    EXPECT_TRUE(RenameFile(top + "\\表 new", top + "\\表 old"));
+    EXPECT_EQ(ReadFile(folder / u"表 old"), "new");
+    EXPECT_FALSE(PathExists(top + "\\表 new"));
+
+    EXPECT_FALSE(RenameFile(top + "\\表 old", top + "\\表 folder"));
+    EXPECT_FALSE(RenameFile(top + "\\表 new", top + "\\表 other")) << "nothing is there";
+    EXPECT_EQ(ReadFile(folder / u"表 old"), "new");
+}
+
 TEST(IsSameFile, KnowsAFileUnderAnyNameAndTellsItFromItsCopy) {
     const ScratchFolder folder;
     WriteFile(folder / u"表" / "model.db", "data");

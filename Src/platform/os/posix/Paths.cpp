@@ -52,6 +52,12 @@ bool IsSameFile(const std::string& first, const std::string& second) {
     return fs::equivalent(ToNativePath(first), ToNativePath(second), error);
 }
 
+bool RenameFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(ToNativePath(from), ToNativePath(to), error);
+    return !error;
+}
+
 bool DeleteFolderTree(const std::string& folder, bool keepFolder) {
     fs::path root = ToNativePath(folder);
     if (!root.has_filename()) {

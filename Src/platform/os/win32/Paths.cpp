@@ -103,6 +103,10 @@ bool IsSameFile(const std::string& first, const std::string& second) {
     return identity && identity == Identify(second);
 }
 
+bool RenameFile(const std::string& from, const std::string& to) {
+    return MoveFileExW(ToNativePath(from).c_str(), ToNativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
 bool DeleteFolderTree(const std::string& folder, bool keepFolder) {
     fs::path root = ToNativePath(folder);
     if (!root.has_filename()) {
