@@ -2,6 +2,8 @@
 
 #include "platform/host/Operations.h"
 
+#include <vector>
+
 using namespace host;
 
 namespace diff {
@@ -27,29 +29,37 @@ bool WriteElement(CsvText& csv, const ElementFileFormat& format, const HostEleme
 
 } // namespace
 
-CollectedElements CollectElements(const ElementFileFormat& format, const LayerSet& hiddenLayers) {
+CollectedElements CollectElements(const ElementFileFormat& format, const LayerSet& hiddenLayers, std::ostream& body) {
     std::vector<API_Guid> guids;
     if (const HostStatus status = HostGetElementList(format.type, guids); Failed(status)) {
         return {.status = status};
     }
 
-    std::vector<std::string> pieces;
+    std::size_t count = 0;
     CsvText csv;
     for (const API_Guid& guid : guids) {
+        if (!body) {
+            break;
+        }
         HostElementRecord element{.type = format.type, .guid = guid};
         if (!Failed(HostGetElement(element)) && IsWanted(format, element, hiddenLayers) &&
             WriteElement(csv, format, element)) {
-            pieces.push_back(csv.Bytes());
+            body << csv.Bytes();
+            ++count;
         }
         csv.Clear();
     }
+    return {.count = count};
+}
 
-    if (!pieces.empty()) {
-        csv.AddLine(format.countHeader);
-        csv.AddLine(std::to_string(pieces.size()));
-        pieces.insert(pieces.begin(), csv.Bytes());
+std::string FileHead(const ElementFileFormat& format, std::size_t count) {
+    if (count == 0) {
+        return {};
     }
-    return {.pieces = std::move(pieces)};
+    CsvText csv;
+    csv.AddLine(format.countHeader);
+    csv.AddLine(std::to_string(count));
+    return csv.Bytes();
 }
 
 } // namespace diff

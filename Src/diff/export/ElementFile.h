@@ -6,7 +6,7 @@
 #include "platform/host/Extras.h"
 
 #include <optional>
-#include <vector>
+#include <ostream>
 
 namespace diff {
 
@@ -36,12 +36,16 @@ extern const ElementFileFormat kGridFile;
 
 struct CollectedElements {
     host::HostStatus status = host::HostError::None;
-    /// The file's text, in pieces: that of the bars can be too large to be copied as it grows. None without elements.
-    std::vector<std::string> pieces;
+    std::size_t count = 0; ///< of the elements written
 };
 
-/// Fails when the host does not list the elements. One that cannot be read, or lies on a hidden layer, is left out.
-CollectedElements CollectElements(const ElementFileFormat& format, const LayerSet& hiddenLayers);
+/// Writes the text of each element to `body` as soon as it is read: that of the bars is too large to be held. Fails
+/// when the host does not list the elements. One that cannot be read, or lies on a hidden layer, is left out. Stops
+/// when `body` can take no more.
+CollectedElements CollectElements(const ElementFileFormat& format, const LayerSet& hiddenLayers, std::ostream& body);
+
+/// What goes before the elements' text, which the count heads: nothing without elements.
+std::string FileHead(const ElementFileFormat& format, std::size_t count);
 
 /// The index that the files give for a surface: 0 unless it is overridden.
 constexpr std::int32_t OverridingMaterial(const host::HostSurface& surface) {

@@ -3,8 +3,11 @@
 #include "diff/export/AttributeFile.h"
 #include "diff/export/ElementFile.h"
 #include "platform/host/Operations.h"
+#include "platform/os/Files.h"
+#include "platform/os/System.h"
 
 #include <fstream>
+#include <vector>
 
 using namespace host;
 
@@ -16,19 +19,66 @@ constexpr const ElementFileFormat* kElementFiles[] = {
     &kColumnFile, &kBeamFile, &kWallFile, &kWindowFile, &kDoorFile, &kSlabFile, &kObjectFile, &kGridFile,
 };
 
-struct PendingFile {
-    std::string path;
-    std::vector<std::string> pieces;
-};
+/// Where the text of an element file waits until the count that heads it is known.
+constexpr std::string_view kElementTextName = "Elements.tmp";
+constexpr std::string_view kTemporaryEnding = ".tmp";
 
-bool WriteCsvFile(const PendingFile& pending) {
-    std::ofstream file(os::ToNativePath(pending.path), std::ios::binary);
-    for (const std::string& piece : pending.pieces) {
-        file << piece;
+/// The files of one export. Each is written under a temporary name beside its own, and all are put in place only when
+/// every one is complete; a failed export leaves none of them, under either name.
+class StagedFiles {
+public:
+    explicit StagedFiles(const std::string& folder)
+        : folder_(folder), elementText_(folder + std::string(kElementTextName)) {}
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+
+    ~StagedFiles() {
+        os::RemoveFile(elementText_);
+        if (placed_ == paths_.size()) {
+            return;
+        }
+        for (std::size_t file = 0; file < paths_.size(); ++file) {
+            os::RemoveFile(file < placed_ ? paths_[file] : Temporary(paths_[file]));
+        }
     }
-    file.close(); // a full disk may show only now
-    return !file.fail();
-}
+
+    const std::string& ElementTextPath() const { return elementText_; }
+
+    /// Writes `head` into the file, followed by the element text when `withElementText`.
+    bool Write(std::string_view name, const std::string& head, bool withElementText) {
+        const std::string path = folder_ + std::string(name);
+        std::ofstream file(os::ToNativePath(Temporary(path)), std::ios::binary);
+        if (!file.is_open()) {
+            return false;
+        }
+        paths_.push_back(path);
+        file << head;
+        if (withElementText) {
+            const std::ifstream text(os::ToNativePath(elementText_), std::ios::binary);
+            file << text.rdbuf(); // fails when nothing is copied
+        }
+        file.close(); // a full disk may show only now
+        return !file.fail();
+    }
+
+    /// In the order in which they were written.
+    bool PutInPlace() {
+        for (; placed_ < paths_.size(); ++placed_) {
+            if (!os::RenameFile(Temporary(paths_[placed_]), paths_[placed_])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static std::string Temporary(const std::string& path) { return path + std::string(kTemporaryEnding); }
+
+    const std::string folder_;
+    const std::string elementText_;
+    std::vector<std::string> paths_; ///< of the files written, by their own names
+    std::size_t placed_ = 0;
+};
 
 ExportResult ReportFileFailure() {
     os::ShowMessageBox(HostGetMainWindow(), "ファイルが開けませんでした。", "ファイルオープン",
@@ -43,24 +93,26 @@ ExportResult ExportModelCsv(const std::string& folder) {
     if (Failed(attributes.status)) {
         return {.status = attributes.status};
     }
-    if (!WriteCsvFile({folder + "Attribute.csv", {attributes.text}})) {
+    StagedFiles files(folder);
+    if (!files.Write("Attribute.csv", attributes.text, /*withElementText=*/false)) {
         return ReportFileFailure();
     }
 
-    std::vector<PendingFile> files;
     for (const ElementFileFormat* format : kElementFiles) {
-        CollectedElements elements = CollectElements(*format, attributes.hiddenLayers);
+        std::ofstream text(os::ToNativePath(files.ElementTextPath()), std::ios::binary);
+        if (!text) {
+            return ReportFileFailure();
+        }
+        const CollectedElements elements = CollectElements(*format, attributes.hiddenLayers, text);
         if (Failed(elements.status)) {
             return {.status = elements.status};
         }
-        files.push_back({folder + std::string(format->fileName), std::move(elements.pieces)});
-    }
-    for (const PendingFile& file : files) {
-        if (!WriteCsvFile(file)) {
+        text.close();
+        if (text.fail() || !files.Write(format->fileName, FileHead(*format, elements.count), elements.count > 0)) {
             return ReportFileFailure();
         }
     }
-    return {};
+    return files.PutInPlace() ? ExportResult{} : ReportFileFailure();
 }
 
 } // namespace diff

@@ -14,11 +14,12 @@ namespace {
 
 class ModelExport : public support::ExportTest {
 protected:
+    /// The names of the files in the folder, temporary ones included.
     std::vector<std::string> FilesWritten() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
-            if (entry.is_regular_file()) {
-                names.push_back(entry.path().stem().string());
+            if (!entry.is_directory()) {
+                names.push_back(entry.path().filename().string());
             }
         }
         return names;
@@ -43,48 +44,59 @@ TEST_F(ModelExport, WithoutElementsEmptiesEveryElementFile) {
     for (const std::string name : {"Column", "Beam", "Wall", "Window", "Door", "Slab", "Object", "Grid"}) {
         EXPECT_EQ(support::ReadFile(folder / (name + ".csv")), "") << name;
     }
+    EXPECT_THAT(FilesWritten(), UnorderedElementsAre("Attribute.csv", "Column.csv", "Beam.csv", "Wall.csv",
+                                                     "Window.csv", "Door.csv", "Slab.csv", "Object.csv", "Grid.csv"));
 }
 
-TEST_F(ModelExport, StopsAtAFileThatCannotBeOpened) {
-    fs::create_directory(folder / "Attribute.csv");
-    ExpectFileFailure();
-    EXPECT_THAT(FilesWritten(), IsEmpty());
-
-    fs::rename(folder / "Attribute.csv", folder / "Slab.csv");
-    ExpectFileFailure();
-    EXPECT_THAT(FilesWritten(), UnorderedElementsAre("Attribute", "Column", "Beam", "Wall", "Window", "Door"));
+// A file that is missing would pass for members that the project lacks, so a failed export leaves none.
+TEST_F(ModelExport, LeavesNoFileWhenOneCannotBeWritten) {
+    Put(HostElementType::Door, HostOpening());
+    // A folder in the way of a file as it is written, or as it is put in place.
+    for (const char* blocked :
+         {"Attribute.csv.tmp", "Column.csv.tmp", "Grid.csv.tmp", "Attribute.csv", "Slab.csv", "Grid.csv"}) {
+        SCOPED_TRACE(blocked);
+        fs::create_directory(folder / blocked);
+        ExpectFileFailure();
+        EXPECT_THAT(FilesWritten(), IsEmpty());
+        fs::remove(folder / blocked);
+    }
 }
 
-TEST_F(ModelExport, StopsAtAFullDisk) {
+TEST_F(ModelExport, LeavesNoFileAfterAFullDisk) {
     if (!fs::exists("/dev/full")) {
         GTEST_SKIP() << "this system has no device that is always full";
     }
     Put(HostElementType::Door, HostOpening()); // so little text that only closing the file writes it
-    fs::create_symlink("/dev/full", folder / "Door.csv");
-    ExpectFileFailure();
-    EXPECT_THAT(FilesWritten(), UnorderedElementsAre("Attribute", "Column", "Beam", "Wall", "Window"));
+    // The doors' file, and the text of the elements before their count is known.
+    for (const char* full : {"Door.csv.tmp", "Elements.tmp"}) {
+        SCOPED_TRACE(full);
+        fs::create_symlink("/dev/full", folder / full);
+        ExpectFileFailure();
+        EXPECT_THAT(FilesWritten(), IsEmpty());
+    }
 }
 
 TEST_F(ModelExport, EndsWithoutAMessageWhenTheHostWithholdsAList) {
+    Put(HostElementType::Door, HostOpening());
     const struct {
         const char* call;
         int number;
         HostStatus status;
-        std::vector<std::string> files;
     } cases[] = {
-        {"GetAttributeCount", 1, HostError::Refused, {}},
-        {"GetAttributeCount", 5, HostStatus{-1}, {}}, // of the composites
-        {"GSTO", 1, HostError::Refused, {}},
-        {"GetElementList", 8, HostError::Refused, {"Attribute"}},
+        {"GetAttributeCount", 1, HostError::Refused},
+        {"GetAttributeCount", 5, HostStatus{-1}}, // of the composites
+        {"GSTO", 1, HostError::Refused},
+        {"GetElementList", 6, HostError::Refused}, // of the slabs, after the doors
+        {"GetElementList", 8, HostError::Refused},
     };
     for (const auto& failure : cases) {
-        SCOPED_TRACE(failure.call);
+        SCOPED_TRACE(testing::Message() << failure.call << " " << failure.number);
         FailCalls(failure.call, failure.number);
         const diff::ExportResult result = Export();
         EXPECT_EQ(result.status, failure.status);
         EXPECT_FALSE(result.messageShown);
         EXPECT_THAT(report.messages, IsEmpty());
-        EXPECT_EQ(FilesWritten(), failure.files);
+        EXPECT_THAT(FilesWritten(), IsEmpty());
     }
 }
 
