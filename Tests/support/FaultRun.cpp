@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace support {
 
@@ -16,7 +18,18 @@ bool IsLongFaultRun() {
 std::vector<std::int64_t> NumbersToTry(std::int64_t last, std::int64_t count) {
     std::vector<std::int64_t> numbers;
     if (IsLongFaultRun() || count >= last) {
-        for (std::int64_t number = 1; number <= last; ++number) {
+        std::int64_t first = 1;
+        const char* range = std::getenv(kFaultNumbersVariable);
+        if (IsLongFaultRun() && range != nullptr && *range != '\0') {
+            long long from = 0;
+            long long to = 0;
+            if (std::sscanf(range, "%lld-%lld", &from, &to) != 2) {
+                throw std::invalid_argument(std::string(kFaultNumbersVariable) + " is not FIRST-LAST: " + range);
+            }
+            first = std::max<std::int64_t>(first, from);
+            last = std::min<std::int64_t>(last, to);
+        }
+        for (std::int64_t number = first; number <= last; ++number) {
             numbers.push_back(number);
         }
         return numbers;

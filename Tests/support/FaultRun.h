@@ -20,6 +20,10 @@ constexpr const char* kLongFaultRunVariable = "LONG_FAULT_RUN";
 
 bool IsLongFaultRun();
 
+/// In the long run, "FIRST-LAST" narrows the numbers to try to those from FIRST to LAST, such as the host calls of one
+/// stage.
+constexpr const char* kFaultNumbersVariable = "FAULT_NUMBERS";
+
 /// Every number from 1 to `last` in the long run; otherwise `count` of them, spread evenly, with the first and the
 /// last.
 std::vector<std::int64_t> NumbersToTry(std::int64_t last, std::int64_t count);
