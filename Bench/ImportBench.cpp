@@ -3,7 +3,8 @@
 //
 // Wanted: twice the stories cost at most 2.3 times as much in every stage; the reader takes at most 3 times a bare pass
 // over the file; 20,000 elements a second or better, host included; and ten imports in a row, each deleting what the
-// one before built, leave the memory where it was after the first. An update that relabels every tenth member follows.
+// one before built, leave the memory where it was after the first; an update of nothing peaks below 1.15 times the
+// import. An update that relabels every tenth member follows.
 #include "Measure.h"
 #include "Reading.h"
 #include "host/AddOn.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -31,11 +33,12 @@ constexpr int kSpans = 8;
 constexpr std::array kStories = {10, 20, 40};
 constexpr int kImportsInARow = 10;
 constexpr double kAllowedGrowth = 2.3;
+constexpr double kAllowedPeakOfNothing = 1.15; ///< times the import's
 
 /// In the order in which they run.
-enum class Stage { Read, Members, Bars, Export, Update, Count };
+enum class Stage { Read, Members, Bars, Export, Nothing, Update, Count };
 constexpr std::size_t kStageCount = static_cast<std::size_t>(Stage::Count);
-constexpr std::array<const char*, kStageCount> kStageNames = {"read", "members", "bars", "export", "update"};
+constexpr std::array<const char*, kStageCount> kStageNames = {"read", "members", "bars", "export", "nothing", "update"};
 
 /// The layers of the members that an update changes, with the kind and the structure that the placement file gives.
 struct MemberLayer {
@@ -65,7 +68,9 @@ const std::vector<StepOfStage> kStepsOfStages = {
 struct StageCost {
     double seconds = 0;
     double hostSeconds = 0;
-    double peakMegabytes = 0; ///< the resident peak at the stage's end, beyond what was held before the building
+    /// The resident peak at the stage's end, beyond what was held before the building; for a command after the
+    /// import, the peak of that command alone.
+    double peakMegabytes = 0;
 };
 
 struct BuildingCost {
@@ -137,24 +142,14 @@ public:
     /// the comparison program, a matter of milliseconds.
     StageCost Export() {
         SetVariable(kJobVariable, "");
-        const double peakBefore = bench::PeakMegabytes();
-        const Clock::time_point start = Clock::now();
-        const CommandReport report = Run(kDifferentialImport);
-        return {Since(start), report.secondsInHost, bench::PeakMegabytes() - peakBefore};
+        return RunUpdate();
     }
 
+    /// An update whose placement file is empty: the export, the comparison and the read.
+    StageCost UpdateOfNothing(const fs::path& data) { return UpdateWith(data, {}); }
+
     /// An update that gives every tenth member a new ID: the export, the comparison, the read and the changes.
-    StageCost Update(const fs::path& data) {
-        const fs::path placement = folder_ / "placement.txt";
-        WriteFile(placement, sample::FormatPlacement(RelabelEveryTenthMember()));
-        SetVariable(kJobVariable, PathToModuleText(data));
-        SetVariable(kPlacementVariable, PathToText(placement));
-        const double peakBefore = bench::PeakMegabytes();
-        const Clock::time_point start = Clock::now();
-        const CommandReport report = Run(kDifferentialImport);
-        SetVariable(kPlacementVariable, "");
-        return {Since(start), report.secondsInHost, bench::PeakMegabytes() - peakBefore};
-    }
+    StageCost Update(const fs::path& data) { return UpdateWith(data, RelabelEveryTenthMember()); }
 
     std::int64_t ElementCount() const { return static_cast<std::int64_t>(host_.project.Elements().size()); }
 
@@ -172,6 +167,24 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+    StageCost UpdateWith(const fs::path& data, const std::vector<sample::PlacementRecord>& records) {
+        const fs::path placement = folder_ / "placement.txt";
+        WriteFile(placement, records.empty() ? std::string() : sample::FormatPlacement(records));
+        SetVariable(kJobVariable, PathToModuleText(data));
+        SetVariable(kPlacementVariable, PathToText(placement));
+        const StageCost cost = RunUpdate();
+        SetVariable(kPlacementVariable, "");
+        return cost;
+    }
+
+    /// The differential import, with its own resident peak.
+    StageCost RunUpdate() {
+        bench::ResetPeak();
+        const Clock::time_point start = Clock::now();
+        const CommandReport report = Run(kDifferentialImport);
+        return {Since(start), report.secondsInHost, bench::PeakMegabytes()};
+    }
 
     std::vector<sample::PlacementRecord> RelabelEveryTenthMember() const {
         std::vector<sample::PlacementRecord> records;
@@ -230,12 +243,14 @@ BuildingCost MeasureBuilding(const fs::path& folder, const fs::path& data) {
             measured.stages[static_cast<std::size_t>(stage)] = CostOfStage(marks, stage, peakBefore);
         }
         measured.elements = bench.ElementCount();
-        StageCost& exported = measured.stages[static_cast<std::size_t>(Stage::Export)];
-        exported = bench.Export();
-        exported.peakMegabytes = bench::PeakMegabytes() - peakBefore;
-        StageCost& updated = measured.stages[static_cast<std::size_t>(Stage::Update)];
-        updated = bench.Update(data);
-        updated.peakMegabytes = bench::PeakMegabytes() - peakBefore;
+        const auto command = [&](Stage stage, const std::function<StageCost()>& run) {
+            StageCost& stageCost = measured.stages[static_cast<std::size_t>(stage)];
+            stageCost = run();
+            stageCost.peakMegabytes -= peakBefore;
+        };
+        command(Stage::Export, [&] { return bench.Export(); });
+        command(Stage::Nothing, [&] { return bench.UpdateOfNothing(data); });
+        command(Stage::Update, [&] { return bench.Update(data); });
         return measured;
     });
     cost.stages = whole.stages;
@@ -265,6 +280,13 @@ void PrintBuildings(const std::vector<BuildingCost>& costs) {
             }
             std::printf(" %8.1f\n", cost.peakMegabytes);
         }
+    }
+    std::printf("\nstories  peak of an update of nothing / of the import\n");
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        const auto& stages = costs[i].stages;
+        const double ratio = stages[static_cast<std::size_t>(Stage::Nothing)].peakMegabytes /
+                             stages[static_cast<std::size_t>(Stage::Bars)].peakMegabytes;
+        std::printf("%7d %8.2f%s\n", kStories[i], ratio, ratio >= kAllowedPeakOfNothing ? "!" : "");
     }
     std::printf("\nstories  elements/s (members and bars, host included)\n");
     for (std::size_t i = 0; i < costs.size(); ++i) {

@@ -1,23 +1,33 @@
 #include "Measure.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bench {
 
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+    // The kernel's own tally of the peak, which ResetPeak can lower; getrusage keeps the highest that it has seen.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(line.find_first_not_of(' ', sizeof "VmHWM:" - 1))) * 1024 / 1e6;
+        }
+    }
+    throw std::runtime_error("/proc/self/status gives no resident peak");
+}
+
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double HeapMegabytes() {

@@ -30,8 +30,11 @@ Result RunInChildFor(const std::function<Result()>& work) {
     return result;
 }
 
-/// The resident peak of this process so far.
+/// The resident peak of this process so far, or since `ResetPeak`.
 double PeakMegabytes();
+
+/// Lowers the resident peak to what the process holds now, so that the next work's peak can be seen alone.
+void ResetPeak();
 
 /// What the heap holds in use now, large blocks included.
 double HeapMegabytes();
