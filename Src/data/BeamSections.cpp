@@ -76,6 +76,17 @@ void MapSharedColumns(const Row& row, int shift, const Materials& materials, Bea
     section.webBars = ReadCountedBars(row, shift + 69);
 }
 
+void ConvertGirderSectionRow(const Row& row, const Materials& materials, BeamSectionRecord& section) {
+    MapSharedColumns(row, 0, materials, section);
+    row.Read({{1, section.stories.from}, {2, section.stories.to}, {105, section.jointName}});
+}
+
+void ConvertBeamSectionRow(const Row& row, const Materials& materials, BeamSectionRecord& section) {
+    constexpr int kWithoutStories = -2;
+    MapSharedColumns(row, kWithoutStories, materials, section);
+    row.Read({{104, section.jointName}});
+}
+
 template <typename ColumnMap>
 BeamSectionTable ReadKind(const Database& database, const std::string& table, const char* kind, const ColumnMap& map) {
     const std::string query = "SELECT * FROM [" + table + "] WHERE KIND='" + kind + "'";
@@ -120,10 +131,7 @@ std::optional<FoundBeamSection> FindGirderSection(std::int32_t story, const std:
 }
 
 void ReadGirderSections(const Database& database, const Materials& materials) {
-    const auto map = [&](const Row& row, BeamSectionRecord& section) {
-        MapSharedColumns(row, 0, materials, section);
-        row.Read({{1, section.stories.from}, {2, section.stories.to}, {105, section.jointName}});
-    };
+    const auto map = [&](const Row& row, BeamSectionRecord& section) { ConvertGirderSectionRow(row, materials, section); };
     gGirderSectionsGGG = ReadKind(database, "GGGSTA", "GGG", map);
     gGirderSectionsCGG = ReadKind(database, "GGGSTA", "CGG", map);
     gGirderSectionsFGG = ReadKind(database, "GGGSTA", "FGG", map);
@@ -131,11 +139,7 @@ void ReadGirderSections(const Database& database, const Materials& materials) {
 }
 
 void ReadBeamSections(const Database& database, const Materials& materials) {
-    const auto map = [&](const Row& row, BeamSectionRecord& section) {
-        constexpr int kWithoutStories = -2;
-        MapSharedColumns(row, kWithoutStories, materials, section);
-        row.Read({{104, section.jointName}});
-    };
+    const auto map = [&](const Row& row, BeamSectionRecord& section) { ConvertBeamSectionRow(row, materials, section); };
     gBeamSectionsBBB = ReadKind(database, "BBBSTA", "BBB", map);
     gBeamSectionsCBB = ReadKind(database, "BBBSTA", "CBB", map);
     gBeamSectionsFBB = ReadKind(database, "BBBSTA", "FBB", map);

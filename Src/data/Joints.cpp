@@ -39,7 +39,7 @@ void MapWeb(const Row& row, int first, WebSplice& web) {
     MapPlate(row, first + 6, web.plate);
 }
 
-void MapGirderJoint(const Row& row, const Materials& materials, GirderJointSectionRecord& joint) {
+void ConvertGirderJointSectionRow(const Row& row, const Materials& materials, GirderJointSectionRecord& joint) {
     row.Read({
         {1, joint.name},
         {2, joint.nameBolt},
@@ -53,7 +53,7 @@ void MapGirderJoint(const Row& row, const Materials& materials, GirderJointSecti
     MapWeb(row, 20, joint.web);
 }
 
-void MapColumnJoint(const Row& row, const Materials& materials, ColumnJointSectionRecord& joint) {
+void ConvertColumnJointSectionRow(const Row& row, const Materials& materials, ColumnJointSectionRecord& joint) {
     row.Read({
         {1, joint.name},
         {2, joint.type},
@@ -79,7 +79,7 @@ const char* NameCode(std::int32_t code, const std::array<const char*, 3>& names)
     return code >= 1 && code <= std::ssize(names) ? names[code - 1] : "";
 }
 
-void MapBeamJoint(const Row& row, const Materials& materials, BeamJointSectionRecord& joint) {
+void ConvertBeamJointSectionRow(const Row& row, const Materials& materials, BeamJointSectionRecord& joint) {
     row.Read({
         {1, joint.name},
         {2, joint.connectionCode},
@@ -137,15 +137,15 @@ bool SelectBeamJointSection(const std::string& name) {
 }
 
 void ReadColumnJointSections(const Database& database, const Materials& materials) {
-    gColumnJointSections = ReadJoints(database, "SELECT * FROM [CJTSTA]", materials, MapColumnJoint);
+    gColumnJointSections = ReadJoints(database, "SELECT * FROM [CJTSTA]", materials, ConvertColumnJointSectionRow);
 }
 
 void ReadGirderJointSections(const Database& database, const Materials& materials) {
-    gGirderJointSections = ReadJoints(database, "SELECT * FROM [GJTSTA]", materials, MapGirderJoint);
+    gGirderJointSections = ReadJoints(database, "SELECT * FROM [GJTSTA]", materials, ConvertGirderJointSectionRow);
 }
 
 void ReadBeamJointSections(const Database& database, const Materials& materials) {
-    gBeamJointSections = ReadJoints(database, "SELECT * FROM [BSIGsta]", materials, MapBeamJoint);
+    gBeamJointSections = ReadJoints(database, "SELECT * FROM [BSIGsta]", materials, ConvertBeamJointSectionRow);
 }
 
 } // namespace data

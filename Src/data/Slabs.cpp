@@ -52,6 +52,10 @@ bool SelectSlabPlacement(std::int32_t id) {
     return gSlabPlacements.Select(id, gCurrentSlabPlacement);
 }
 
+const SlabSectionRecord* FindSlabSection(const std::string& name) {
+    return gSlabSections.Find(name);
+}
+
 void ReadSlabSections(const Database& database) {
     gSlabSections = {ReadTable<SlabSectionRecord>(database, "SELECT * FROM [SSSSTA]", MapSection),
                      &SlabSectionRecord::sectionName};
@@ -62,7 +66,7 @@ void ReadSlabPlacements(const Database& database, Materials& materials) {
     const auto read = [&](const Row& row, SlabPlacementRecord& slab) {
         MapSlab(row, slab);
         slab.vertices = vertices.List(row.Integer(4), slab.id);
-        if (gSlabSections.Find(slab.sectionName) != nullptr) {
+        if (FindSlabSection(slab.sectionName) != nullptr) {
             const std::int32_t story = StoryBelow(slab.story);
             slab.concreteName = materials.GetConcreteStrengthName({story, MemberCode::Slab});
             slab.fukashiConcreteName = materials.GetConcreteStrengthName({story, MemberCode::SlabFukashi});

@@ -54,6 +54,9 @@ extern SlabPlacementRecord gCurrentSlabPlacement;
 
 bool SelectSlabPlacement(std::int32_t id);
 
+/// The first section of that name; null when there is none.
+const SlabSectionRecord* FindSlabSection(const std::string& name);
+
 void ReadSlabSections(const Database& database);
 /// Needs the nodes and the sections.
 void ReadSlabPlacements(const Database& database, Materials& materials);

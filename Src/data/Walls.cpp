@@ -25,7 +25,7 @@ namespace {
 
 using OpeningRows = ChildRows<WallOpeningRecord, 1>;
 
-void MapSection(const Row& row, WallSectionRecord& section) {
+void ConvertWallSectionRow(const Row& row, WallSectionRecord& section) {
     row.Read({
         {1, section.sectionName},
         {2, section.kind},
@@ -153,7 +153,7 @@ PlacementTable<WallPlacementRecord> ReadWalls(const Database& database, Material
 }
 
 WallSectionTable ReadSections(const Database& database, std::string_view query) {
-    return {ReadTable<WallSectionRecord>(database, query, MapSection), &WallSectionRecord::sectionName};
+    return {ReadTable<WallSectionRecord>(database, query, ConvertWallSectionRow), &WallSectionRecord::sectionName};
 }
 
 } // namespace

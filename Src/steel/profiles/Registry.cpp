@@ -108,12 +108,8 @@ std::optional<std::int32_t> Register(const SectionKey& section, const std::strin
     return record.index;
 }
 
-} // namespace
-
-std::optional<std::int32_t> CreateSteelMemberProfile(const MemberProfile& profile) {
-    if (const auto drawn = FindDrawn(MakeKey(profile))) {
-        return drawn;
-    }
+/// Names and draws the section, and registers it.
+std::optional<std::int32_t> BuildSteelMemberProfile(const MemberProfile& profile) {
     switch (profile.kind) {
     case ProfileKind::Beam:
         return Register(MakeKey(profile), NameBeamProfile(profile), DrawBeamProfile(profile));
@@ -124,12 +120,21 @@ std::optional<std::int32_t> CreateSteelMemberProfile(const MemberProfile& profil
     }
 }
 
-std::optional<std::int32_t> CreateSteelBraceProfile(const BraceProfile& profile) {
-    if (const auto drawn = FindDrawn(MakeKey(profile))) {
-        return drawn;
-    }
+std::optional<std::int32_t> BuildSteelBraceProfile(const BraceProfile& profile) {
     const std::string name = NameBraceProfile(profile);
     return name.empty() ? std::nullopt : Register(MakeKey(profile), name, DrawBraceProfile(profile));
+}
+
+} // namespace
+
+std::optional<std::int32_t> CreateSteelMemberProfile(const MemberProfile& profile) {
+    const auto drawn = FindDrawn(MakeKey(profile));
+    return drawn ? drawn : BuildSteelMemberProfile(profile);
+}
+
+std::optional<std::int32_t> CreateSteelBraceProfile(const BraceProfile& profile) {
+    const auto drawn = FindDrawn(MakeKey(profile));
+    return drawn ? drawn : BuildSteelBraceProfile(profile);
 }
 
 std::optional<std::int32_t> FindSteelMemberProfile(const MemberProfile& profile) {
