@@ -131,7 +131,9 @@ std::optional<FoundBeamSection> FindGirderSection(std::int32_t story, const std:
 }
 
 void ReadGirderSections(const Database& database, const Materials& materials) {
-    const auto map = [&](const Row& row, BeamSectionRecord& section) { ConvertGirderSectionRow(row, materials, section); };
+    const auto map = [&](const Row& row, BeamSectionRecord& section) {
+        ConvertGirderSectionRow(row, materials, section);
+    };
     gGirderSectionsGGG = ReadKind(database, "GGGSTA", "GGG", map);
     gGirderSectionsCGG = ReadKind(database, "GGGSTA", "CGG", map);
     gGirderSectionsFGG = ReadKind(database, "GGGSTA", "FGG", map);
@@ -139,7 +141,9 @@ void ReadGirderSections(const Database& database, const Materials& materials) {
 }
 
 void ReadBeamSections(const Database& database, const Materials& materials) {
-    const auto map = [&](const Row& row, BeamSectionRecord& section) { ConvertBeamSectionRow(row, materials, section); };
+    const auto map = [&](const Row& row, BeamSectionRecord& section) {
+        ConvertBeamSectionRow(row, materials, section);
+    };
     gBeamSectionsBBB = ReadKind(database, "BBBSTA", "BBB", map);
     gBeamSectionsCBB = ReadKind(database, "BBBSTA", "CBB", map);
     gBeamSectionsFBB = ReadKind(database, "BBBSTA", "FBB", map);

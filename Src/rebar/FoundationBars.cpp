@@ -110,15 +110,9 @@ void PlacePileBar(const DetailKisoKuiSubRecord& record, MemberBars& bars) {
 
 } // namespace
 
-void PlaceFoundationBars(const DetailRecord& detail, MemberBars& bars) {
+void PlaceFoundationOrPileBars(const DetailRecord& detail, bool isFoundation, MemberBars& bars) {
     for (const DetailKisoKuiSubRecord& bar : detail.kisoKuiSubs) {
-        TryBar([&] { PlaceFootingBar(bar, bars); });
-    }
-}
-
-void PlacePileBars(const DetailRecord& detail, MemberBars& bars) {
-    for (const DetailKisoKuiSubRecord& bar : detail.kisoKuiSubs) {
-        TryBar([&] { PlacePileBar(bar, bars); });
+        TryBar([&] { isFoundation ? PlaceFootingBar(bar, bars) : PlacePileBar(bar, bars); });
     }
 }
 

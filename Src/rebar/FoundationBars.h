@@ -5,8 +5,7 @@
 
 namespace rebar {
 
-// One object per bar; a pile's hoops too are single from the start.
-void PlaceFoundationBars(const data::DetailRecord& detail, MemberBars& bars);
-void PlacePileBars(const data::DetailRecord& detail, MemberBars& bars);
+/// One object per bar group of a foundation's detail, or of a pile's; a pile's hoops too are single from the start.
+void PlaceFoundationOrPileBars(const data::DetailRecord& detail, bool isFoundation, MemberBars& bars);
 
 } // namespace rebar

@@ -65,16 +65,27 @@ void PlaceBeamRebar(const Table<DetailRecord>& details, BeamRebarClass beamClass
     });
 }
 
+void PlaceGirderRebar() {
+    PlaceBeamRebar(gGirderDetails, BeamRebarClass::Girder, ProgressStep::GirderRebar,
+                   gConversionSettings.girderRebarRn);
+}
+
+void PlaceSmallBeamRebar() {
+    PlaceBeamRebar(gBeamDetails, BeamRebarClass::SmallBeam, ProgressStep::SmallBeamRebar,
+                   gConversionSettings.smallBeamRebarRn);
+}
+
 void PlaceFoundationAndPileRebar() {
     const std::int32_t rn = gConversionSettings.foundationPileRebarRn;
     if (gConversionSettings.includeFoundations.IsOne()) {
         ForEachDetail(gFoundationDetails, ProgressStep::FoundationRebar, rn, [](std::int32_t number, MemberBars& bars) {
-            PlaceFoundationBars(gFoundationDetails[number], bars);
+            PlaceFoundationOrPileBars(gFoundationDetails[number], true, bars);
         });
     }
     if (gConversionSettings.includePiles.IsOne()) {
-        ForEachDetail(gPileDetails, ProgressStep::PileRebar, rn,
-                      [](std::int32_t number, MemberBars& bars) { PlacePileBars(gPileDetails[number], bars); });
+        ForEachDetail(gPileDetails, ProgressStep::PileRebar, rn, [](std::int32_t number, MemberBars& bars) {
+            PlaceFoundationOrPileBars(gPileDetails[number], false, bars);
+        });
     }
 }
 
@@ -84,20 +95,18 @@ bool PlaceRebarOfMemberClass(RebarStageKind kind) {
     if (!project::GoToStory(1)) {
         return false;
     }
-    const ConversionSettings& settings = gConversionSettings;
     switch (kind) {
     case RebarStageKind::Columns:
         PlaceColumnRebar();
         break;
     case RebarStageKind::Girders:
-        PlaceBeamRebar(gGirderDetails, BeamRebarClass::Girder, ProgressStep::GirderRebar, settings.girderRebarRn);
+        PlaceGirderRebar();
         break;
     case RebarStageKind::FoundationsAndPiles:
         PlaceFoundationAndPileRebar();
         break;
     case RebarStageKind::SmallBeams:
-        PlaceBeamRebar(gBeamDetails, BeamRebarClass::SmallBeam, ProgressStep::SmallBeamRebar,
-                       settings.smallBeamRebarRn);
+        PlaceSmallBeamRebar();
         break;
     }
     return true;
