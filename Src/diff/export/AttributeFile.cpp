@@ -151,15 +151,16 @@ constexpr Section kSections[] = {
     {"//複合構造", "//インデックス,名前,壁,スラブ,屋根,シェル", CollectComposites},
 };
 
-std::string FormatSection(const Section& section, const SectionRows& rows) {
+/// A section without rows is left out, head and all.
+void WriteAttributeSection(std::string& text, const Section& section, const SectionRows& rows) {
     if (rows.count == 0) {
-        return {};
+        return;
     }
     CsvText head;
     head.AddLine(section.title);
     head.AddLine(std::to_string(rows.count));
     head.AddLine(section.columns);
-    return head.Bytes() + rows.csv.Bytes() + std::string(kLineEnd);
+    text += head.Bytes() + rows.csv.Bytes() + std::string(kLineEnd);
 }
 
 } // namespace
@@ -172,7 +173,7 @@ CollectedAttributes CollectAttributes() {
         if (Failed(collected.status)) {
             break;
         }
-        collected.text += FormatSection(section, rows);
+        WriteAttributeSection(collected.text, section, rows);
         collected.hiddenLayers.merge(rows.hiddenLayers);
     }
     return collected;

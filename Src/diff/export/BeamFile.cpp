@@ -80,7 +80,7 @@ void WriteValueLine(CsvText& csv, const HostBeam& beam, const std::vector<HostSe
     });
 }
 
-bool WriteBeam(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+bool WriteBeamCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
     const HostElementExtras noSegments;
     const HostElementExtras& shape = extras != nullptr ? *extras : noSegments;
     const auto& beam = element.As<HostBeam>();
@@ -96,7 +96,7 @@ const ElementFileFormat kBeamFile = {
     .fileName = "Beam.csv",
     .countHeader = "//梁要素数",
     .type = HostElementType::Beam,
-    .writeElement = WriteBeam,
+    .writeElement = WriteBeamCsv,
 };
 
 } // namespace diff

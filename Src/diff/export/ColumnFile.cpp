@@ -22,7 +22,7 @@ Assembly AssemblyOf(const HostSegment& segment) {
     return segment.circular ? Assembly::Circle : Assembly::Rectangle;
 }
 
-bool WriteColumn(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+bool WriteColumnCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
     if (extras == nullptr || extras->columnSegments.empty()) {
         return false;
     }
@@ -72,7 +72,7 @@ const ElementFileFormat kColumnFile = {
     .fileName = "Column.csv",
     .countHeader = "//柱要素数",
     .type = HostElementType::Column,
-    .writeElement = WriteColumn,
+    .writeElement = WriteColumnCsv,
 };
 
 } // namespace diff

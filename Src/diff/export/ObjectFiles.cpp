@@ -10,7 +10,7 @@ using namespace toolkit;
 namespace diff {
 namespace {
 
-bool WriteObject(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+bool WriteObjectCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
     if (extras == nullptr) {
         return false;
     }
@@ -37,7 +37,7 @@ bool WriteObject(CsvText& csv, const HostElementRecord& element, const HostEleme
     return true;
 }
 
-bool WriteGridMarker(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+bool WriteGridCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
     if (extras == nullptr) {
         return false;
     }
@@ -60,7 +60,7 @@ const ElementFileFormat kObjectFile = {
     .fileName = "Object.csv",
     .countHeader = "//オブジェクト要素数",
     .type = HostElementType::Object,
-    .writeElement = WriteObject,
+    .writeElement = WriteObjectCsv,
 };
 
 const ElementFileFormat kGridFile = {
@@ -69,7 +69,7 @@ const ElementFileFormat kGridFile = {
     .type = HostElementType::Object,
     .tag = ObjectTag::GREL,
     .namesStory = false,
-    .writeElement = WriteGridMarker,
+    .writeElement = WriteGridCsv,
 };
 
 } // namespace diff

@@ -38,7 +38,7 @@ void WritePolygonBlock(CsvText& csv, Outline outline, PointForm form) {
     csv.EndLine();
 }
 
-bool WriteWall(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+bool WriteWallCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
     const auto& wall = element.As<HostWall>();
     const bool isPolygon = wall.geometry == HostWallGeometry::Polygon;
     if (isPolygon && extras == nullptr) {
@@ -89,7 +89,7 @@ HostEdgeTrim EdgeTrimOf(const HostElementExtras& slab) {
     return isCustom ? slab.edgeTrims[1] : HostEdgeTrim();
 }
 
-bool WriteSlab(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+bool WriteSlabCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
     if (extras == nullptr) {
         return false;
     }
@@ -122,14 +122,14 @@ const ElementFileFormat kWallFile = {
     .fileName = "Wall.csv",
     .countHeader = "//壁要素数",
     .type = HostElementType::Wall,
-    .writeElement = WriteWall,
+    .writeElement = WriteWallCsv,
 };
 
 const ElementFileFormat kSlabFile = {
     .fileName = "Slab.csv",
     .countHeader = "//床要素数",
     .type = HostElementType::Slab,
-    .writeElement = WriteSlab,
+    .writeElement = WriteSlabCsv,
 };
 
 } // namespace diff
