@@ -86,7 +86,7 @@ void BuildOpenings(const HostElementRecord& wall, const WallRows& rows) {
     }
 }
 
-/// False when the piece is missing or incomplete.
+/// False when the piece is missing; one that stands incomplete is counted here, once.
 bool BuildPiece(const WallPiece& piece, const WallRows& rows, std::string_view label) {
     const auto wall = CreateWall(piece.shape, rows, label);
     if (!wall) {
@@ -96,7 +96,8 @@ bool BuildPiece(const WallPiece& piece, const WallRows& rows, std::string_view l
     WriteWallProperties(wall->guid, rows);
     AddClassificationToElement(wall->guid, "壁");
     if (!hasItsHeight) {
-        return false;
+        CountFailure(wall->guid);
+        return true;
     }
     WriteWallIfcProperties(wall->guid, rows);
     if (piece.takesOpenings && gConversionSettings.includeWallOpenings.IsOne()) {

@@ -1,6 +1,9 @@
 #include "toolkit/Elements.h"
 
+#include "toolkit/CommandCache.h"
 #include "toolkit/Layers.h"
+
+#include <unordered_set>
 
 using namespace host;
 
@@ -8,6 +11,8 @@ namespace toolkit {
 namespace {
 
 std::vector<API_Guid>* gLoggedCreations = nullptr;
+
+CommandCache<std::unordered_set<API_Guid>> gIncompleteElements;
 
 } // namespace
 
@@ -34,6 +39,14 @@ CreationLog::CreationLog() {
 
 CreationLog::~CreationLog() {
     gLoggedCreations = nullptr;
+}
+
+void NoteIncomplete(const API_Guid& element) {
+    gIncompleteElements.Get().insert(element);
+}
+
+std::int64_t CountIncompleteElements() {
+    return static_cast<std::int64_t>(gIncompleteElements.Get().size());
 }
 
 HostPolygon MakePolygon(std::span<const Geometry::Point2> points) {

@@ -41,6 +41,13 @@ private:
     std::vector<host::API_Guid> created_;
 };
 
+/// Notes an element that stands but is not all that it should be, such as one to which the host refused an IFC property
+/// or its classification. The failure tally counts each noted element once per command, however often it is noted.
+void NoteIncomplete(const host::API_Guid& element);
+
+/// The elements noted so far in the running command.
+std::int64_t CountIncompleteElements();
+
 /// One contour through the points, in the host's form.
 host::HostPolygon MakePolygon(std::span<const Geometry::Point2> points);
 

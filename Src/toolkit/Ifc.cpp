@@ -1,6 +1,7 @@
 #include "toolkit/Ifc.h"
 
 #include "platform/host/Operations.h"
+#include "toolkit/Elements.h"
 
 using namespace host;
 
@@ -14,6 +15,15 @@ API_IFCProperty MakeProperty(std::string_view name, const char16_t* valueType, I
         .valueType = GS::UniString(valueType),
         .primitiveType = primitiveType,
     };
+}
+
+/// Every writer ends here, so that an element that the host refuses a property is noted.
+HostStatus SetProperty(const API_Guid& element, const API_IFCProperty& property) {
+    const HostStatus status = HostSetIfcProperty(element, property);
+    if (Failed(status)) {
+        NoteIncomplete(element);
+    }
+    return status;
 }
 
 HostStatus WriteRow(const API_Guid& element, const NamedValue& row) {
@@ -34,25 +44,25 @@ HostStatus WriteRow(const API_Guid& element, const NamedValue& row) {
 HostStatus WriteIfcBool(const API_Guid& element, std::string_view name, bool value) {
     API_IFCProperty property = MakeProperty(name, u"IfcBoolean", IfcPrimitiveType::Boolean);
     property.booleanValue = value;
-    return HostSetIfcProperty(element, property);
+    return SetProperty(element, property);
 }
 
 HostStatus WriteIfcInteger(const API_Guid& element, std::string_view name, std::int64_t value) {
     API_IFCProperty property = MakeProperty(name, u"IfcInteger", IfcPrimitiveType::Integer);
     property.integerValue = value;
-    return HostSetIfcProperty(element, property);
+    return SetProperty(element, property);
 }
 
 HostStatus WriteIfcReal(const API_Guid& element, std::string_view name, double value) {
     API_IFCProperty property = MakeProperty(name, u"IfcReal", IfcPrimitiveType::Real);
     property.realValue = value;
-    return HostSetIfcProperty(element, property);
+    return SetProperty(element, property);
 }
 
 HostStatus WriteIfcText(const API_Guid& element, std::string_view name, std::string_view value) {
     API_IFCProperty property = MakeProperty(name, u"IfcText", IfcPrimitiveType::String);
     property.stringValue = GS::UniString::FromAnsi(value);
-    return HostSetIfcProperty(element, property);
+    return SetProperty(element, property);
 }
 
 bool WriteIfc(const API_Guid& element, const NamedValues& rows) {

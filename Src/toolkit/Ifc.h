@@ -1,5 +1,6 @@
 // IFC properties, all in the set "ZRKPropertySet". No writer converts units, and a later write of a name replaces the
-// earlier. A property that the host rejects stops nothing: the writers of several properties go on with the next.
+// earlier. A property that the host rejects stops nothing: the writers of several properties go on with the next, and
+// the element is noted as incomplete.
 #pragma once
 
 #include "platform/host/Guid.h"

@@ -133,6 +133,39 @@ TEST_F(ConcreteBuildersTest, AnElementWhoseLayerCannotBeMadeIsCounted) {
     EXPECT_EQ(ElementsOn("ZRK-基礎").size(), 1U);
 }
 
+TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutAnIfcPropertyOrItsClassificationIsCountedOnce) {
+    const struct {
+        const char* call;
+        int only; ///< of that call in the import; 0 for all of them
+        int failures;
+        Names unclassified;
+    } cases[] = {
+        {"SetIfcProperty", 0, 11, {}},
+        {"SetIfcProperty", 1, 1, {}},
+        {"AddElementClassification", 0, 11, Words("footing pile wrap stub column post girder beam wall K4 slab")},
+        {"GetClassificationSystems", 1, 1, {"footing"}},
+        // The first look-up of children is that of the root, which holds every item: the next element looks again.
+        {"GetClassificationItemChildren", 1, 1, {"footing"}},
+        // The second is that of an item without children: what the footing needs was found all the same.
+        {"GetClassificationItemChildren", 2, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.call << ' ' << c.only);
+        FailCalls(c.call, c.only);
+        const CommandReport report = ImportAnew();
+        EXPECT_FALSE(WasInterrupted(report));
+        EXPECT_EQ(FailureCount(report), c.failures);
+        EXPECT_THAT(Missing(), IsEmpty());
+        Names unclassified;
+        for (const Element* element : host.project.Elements()) {
+            if (element->classification.empty()) {
+                unclassified.push_back(element->id);
+            }
+        }
+        EXPECT_EQ(unclassified, c.unclassified);
+    }
+}
+
 TEST_F(ConcreteBuildersTest, ALibraryPartThatCannotBePreparedStopsTheImport) {
     for (const char* call : {"FindLibraryPart", "GetElementDefaults", "OPAR", "CHGP", "GPAR"}) {
         FailCalls(call);

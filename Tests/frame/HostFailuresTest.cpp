@@ -1,5 +1,6 @@
 // The host fails one of its calls, or every call from one on, at each point of an import. Whatever fails, nothing may
-// be left open, a missing element must be owned up to in the closing message, and the next command must work.
+// be left open, an element that is missing or not as the clean import makes it must be owned up to in the closing
+// message, and the next command must work.
 #include "sample/Building.h"
 #include "siblings/Choices.h"
 #include "support/FaultRun.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr std::int64_t kShortRunOnce = 40;
 constexpr std::int64_t kShortRunFromThenOn = 40;
 
-using ElementsByLayer = std::map<std::string, int>;
-
 class HostFailuresTest : public testing::Test, public Workbench {
 protected:
     HostFailuresTest() {
@@ -28,27 +27,12 @@ protected:
         sample::MakeSampleBuilding({.spansX = 1, .spansY = 1, .stories = 2}).SaveAs(dataFile);
     }
 
-    ElementsByLayer CountElements() const {
-        ElementsByLayer counts;
-        for (const Element* element : host.project.Elements()) {
-            ++counts[host.project.LayerOf(*element)];
-        }
-        return counts;
-    }
-
     /// An import into a new project.
     CommandReport ImportAfresh() {
         host.project = MakeTemplateProject();
         WriteSettings();
         SetVariable(kJobVariable, PathToModuleText(dataFile));
         return addOn.Run(kBulkImport);
-    }
-
-    static bool LacksAnyOf(const ElementsByLayer& counts, const ElementsByLayer& wanted) {
-        return std::ranges::any_of(wanted, [&](const auto& layer) {
-            const auto found = counts.find(layer.first);
-            return found == counts.end() || found->second < layer.second;
-        });
     }
 
     /// Fails the calls that `fails` picks, and checks the import and the clean one that follows.
@@ -58,18 +42,19 @@ protected:
         host.failCall = nullptr;
 
         EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
-        const std::string closing = ClosingMessage(report);
-        if (LacksAnyOf(CountElements(), full_)) {
+        if (CountDifferingElements(full_, ProjectText()) > 0) {
             EXPECT_TRUE(WasInterrupted(report) || FailureCount(report) > 0)
-                << description << ": elements are missing, and the closing message says \"" << closing << '"';
+                << description << ": the project is not what it should be, and the closing message says \""
+                << ClosingMessage(report) << '"';
         }
 
         const CommandReport next = ImportAfresh();
-        EXPECT_TRUE(next.CompletedInFull() && next.leaks.empty() && CountElements() == full_)
+        EXPECT_TRUE(next.CompletedInFull() && next.leaks.empty() && ProjectText() == full_)
             << description << ": the next import says \"" << ClosingMessage(next) << '"';
     }
 
-    ElementsByLayer full_;
+    /// The project as the clean import leaves it.
+    std::string full_;
 };
 
 /// The failures are dealt out to so many tests, so that the long run can go in parallel.
@@ -77,11 +62,11 @@ constexpr std::int64_t kParts = 16;
 
 class HostFailuresInPartTest : public HostFailuresTest, public testing::WithParamInterface<FailingPart> {};
 
-TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesAMissingElement) {
+TEST_P(HostFailuresInPartTest, NoFailedCallLeavesAnythingOpenOrHidesALoss) {
     const CommandReport clean = ImportAfresh();
     ASSERT_TRUE(clean.CompletedInFull()) << ClosingMessage(clean);
     ASSERT_THAT(clean.refusals, testing::IsEmpty());
-    full_ = CountElements();
+    full_ = ProjectText();
     const std::int64_t calls = clean.callCount;
     ASSERT_GT(calls, 1000) << "the building should exercise every builder";
 

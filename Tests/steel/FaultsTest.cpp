@@ -140,6 +140,26 @@ TEST_F(SteelFaultsTest, AnElementThatTheHostRefusesIsCountedAndLeftAlone) {
     EXPECT_EQ(writes, 0);
 }
 
+TEST_F(SteelFaultsTest, AnElementThatStandsWithoutAnIfcPropertyOrItsClassificationIsCountedOnce) {
+    AddEveryKind(); // the brace last
+    const struct {
+        const char* call;
+        bool interrupted;
+    } cases[] = {
+        // The brace, refused the first of the properties that say which brace it is, stops the import.
+        {"SetIfcProperty", true},
+        {"AddElementClassification", false},
+    };
+    for (const auto& [call, interrupted] : cases) {
+        host.project = standin::MakeTemplateProject();
+        FailCalls(call);
+        const CommandReport report = Import();
+        EXPECT_EQ(WasInterrupted(report), interrupted) << call;
+        EXPECT_EQ(FailureCount(report), 5) << call;
+        EXPECT_EQ(host.project.Elements().size(), 5U) << call;
+    }
+}
+
 TEST_F(SteelFaultsTest, AMissingProfileStopsTheImportEvenIfAnEarlierOneHadIt) {
     for (const auto& add : kinds) {
         StartAfresh();

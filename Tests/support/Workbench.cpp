@@ -3,6 +3,7 @@
 #include "host/ProjectFile.h"
 #include "siblings/Choices.h"
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -122,6 +123,15 @@ std::map<std::string, std::string> ElementLines(const std::string& projectText) 
         }
     }
     return lines;
+}
+
+int CountDifferingElements(const std::string& expected, const std::string& later) {
+    const auto wanted = ElementLines(expected);
+    const auto now = ElementLines(later);
+    return static_cast<int>(std::ranges::count_if(wanted, [&](const auto& entry) {
+        const auto found = now.find(entry.first);
+        return found == now.end() || found->second != entry.second;
+    }));
 }
 
 std::string ClosingMessage(const CommandReport& report) {

@@ -109,6 +109,9 @@ private:
 /// Each element's line of the project file, by its GUID.
 std::map<std::string, std::string> ElementLines(const std::string& projectText);
 
+/// The elements of the first project text that the second lacks or has otherwise.
+int CountDifferingElements(const std::string& expected, const std::string& later);
+
 /// The text of the command's last message that is not a question; empty when there is none.
 std::string ClosingMessage(const CommandReport& report);
 

@@ -78,7 +78,7 @@ HostElementExtras* ElementChange::Reshape(std::initializer_list<HostField> marks
 void ElementChange::WriteBack() {
     // Extras that were not read must not be written: they would wipe the element's own.
     if (!hasExtras_ || !EditParameters() || !WriteToHost() || failed_) {
-        context::CountFailure();
+        context::CountFailure(record_.guid); // once, with a refused IFC property
     }
 }
 

@@ -39,10 +39,9 @@ std::optional<Point2D> ParsePoint(std::string_view text) {
     return x && y ? std::optional(Metres(Point2D{*x, *y})) : std::nullopt;
 }
 
-/// The host's first correction of the contour, or else the contour as it is.
-HostCorrectedPolygon BuildSlabPolygon(std::span<const Point2D> points) {
-    HostPolygonCorrection correction{MakePolygon(points)};
-    if (!Failed(HostUtilityCall(HostSelector::REPO, &correction)) && !correction.corrected.empty()) {
+/// The host's first correction of the contour, or else the contour as it was given.
+HostCorrectedPolygon TakeSlabPolygon(HostPolygonCorrection& correction) {
+    if (!correction.corrected.empty()) {
         return std::move(correction.corrected.front());
     }
     std::vector<std::int32_t> origins = correction.given.vertexIds;
@@ -85,7 +84,12 @@ void ChangeContour(ElementChange& change, const PlacementChange& line) {
     }
 
     auto& slab = change.As<HostSlab>();
-    HostCorrectedPolygon contour = BuildSlabPolygon(points);
+    HostPolygonCorrection correction{MakePolygon(points)};
+    if (Failed(HostUtilityCall(HostSelector::REPO, &correction))) {
+        change.Fail(); // the slab takes the contour uncorrected
+        correction.corrected.clear();
+    }
+    HostCorrectedPolygon contour = TakeSlabPolygon(correction);
     extras->edgeTrims = CarryOver(extras->edgeTrims, contour, {HostEdgeTrimKind::Vertical, std::numbers::pi / 4});
     extras->edgeSurfaces = CarryOver(extras->edgeSurfaces, contour, slab.side);
     extras->polygon = std::move(contour.polygon);

@@ -76,6 +76,7 @@ void AddMember(std::int32_t member) {
 
 void ReplaceElements(GuidSpan old, std::span<const std::int32_t> members) {
     const int failuresBefore = GetFailureCount();
+    const std::int64_t incompleteBefore = toolkit::CountIncompleteElements();
     toolkit::CreationLog log;
     bool eachWasBuilt = true;
     for (const std::int32_t member : members) {
@@ -86,7 +87,8 @@ void ReplaceElements(GuidSpan old, std::span<const std::int32_t> members) {
         eachWasBuilt = eachWasBuilt && (log.Created().size() > createdBefore || !hasSolids);
     }
 
-    const bool counted = GetFailureCount() > failuresBefore;
+    // An element that stands incomplete has been built, and has been counted.
+    const bool counted = GetFailureCount() - failuresBefore > toolkit::CountIncompleteElements() - incompleteBefore;
     if (!counted && eachWasBuilt && !log.Created().empty()) {
         DeleteElements(old);
         return;

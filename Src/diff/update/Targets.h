@@ -36,8 +36,8 @@ void DeleteRemoved(const PlacementFileRecord& record, host::GuidSpan guids);
 /// Builds the member as the bulk import would, with its profile if it is of steel.
 void AddMember(std::int32_t member);
 
-/// Builds the members, and deletes the old elements once all of the new ones exist. Otherwise the old ones stay, and
-/// what was built of the new ones is taken away again.
+/// Builds the members, and deletes the old elements once all of the new ones exist, be they incomplete. Otherwise the
+/// old ones stay, and what was built of the new ones is taken away again.
 void ReplaceElements(host::GuidSpan old, std::span<const std::int32_t> members);
 
 } // namespace diff

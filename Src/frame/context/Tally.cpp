@@ -1,6 +1,7 @@
 #include "frame/context/Tally.h"
 
 #include "toolkit/CommandCache.h"
+#include "toolkit/Elements.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Text.h"
 
@@ -16,11 +17,15 @@ CommandCache<int> gFailureCount;
 bool gNonRectangularWallSkipped = false;
 
 void CountFailure(int elements) {
-    gFailureCount.Get() = Truncate(static_cast<double>(GetFailureCount()) + elements);
+    gFailureCount.Get() = Truncate(static_cast<double>(gFailureCount.Get()) + elements);
+}
+
+void CountFailure(const host::API_Guid& element) {
+    NoteIncomplete(element);
 }
 
 int GetFailureCount() {
-    return gFailureCount.Get();
+    return Truncate(static_cast<double>(gFailureCount.Get()) + static_cast<double>(CountIncompleteElements()));
 }
 
 std::string FormatClosingNotes() {

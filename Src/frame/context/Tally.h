@@ -1,12 +1,20 @@
-// The count of elements that the running command should have created, changed or deleted and could not, through a
-// host error or through data that is out of range or too short. What a filter passes over on purpose is no failure.
+// The count of elements that the running command should have created, changed or deleted and could not, or that stand
+// without all that they should have, through a host error or through data that is out of range or too short. What a
+// filter passes over on purpose is no failure.
 #pragma once
+
+#include "platform/host/Guid.h"
 
 #include <string>
 
 namespace context {
 
 void CountFailure(int elements = 1);
+
+/// An element that stands but is not as it should be: counted once, however often it is counted.
+void CountFailure(const host::API_Guid& element);
+
+/// With the elements that stand incomplete.
 int GetFailureCount();
 
 /// Set by the wall builder when it passes over a wall that does not have four corners. Every command starts with false.

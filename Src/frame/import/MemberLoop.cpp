@@ -10,6 +10,7 @@
 #include "steel/Girders.h"
 #include "steel/Posts.h"
 #include "steel/SmallBeams.h"
+#include "toolkit/Elements.h"
 
 #include <algorithm>
 
@@ -79,6 +80,7 @@ bool RunPass(BuildPass pass) {
 } // namespace
 
 bool BuildMember(std::int32_t member, BuildPass pass) {
+    const std::int64_t incompleteBefore = toolkit::CountIncompleteElements();
     bool goOn = true;
     try {
         const Builder* builder = FindBuilder(gMembers[member].kind, pass);
@@ -92,7 +94,9 @@ bool BuildMember(std::int32_t member, BuildPass pass) {
     } catch (const IndexError&) {
         // Only this member's data is at fault.
     }
-    if (pass == BuildPass::Elements) {
+    // A builder that stopped at an element of its own that stands incomplete has been counted with that element.
+    const bool counted = !goOn && toolkit::CountIncompleteElements() > incompleteBefore;
+    if (pass == BuildPass::Elements && !counted) {
         CountFailure();
     }
     return goOn;

@@ -120,16 +120,6 @@ protected:
         }
     }
 
-    /// The elements of the project that are not in `later`, by their lines.
-    static int CountMissing(const std::string& expected, const std::string& later) {
-        const auto wanted = ElementLines(expected);
-        const auto now = ElementLines(later);
-        return static_cast<int>(std::ranges::count_if(wanted, [&](const auto& entry) {
-            const auto found = now.find(entry.first);
-            return found == now.end() || found->second != entry.second;
-        }));
-    }
-
     std::string imported_;
     std::string placement_;
 };
@@ -162,7 +152,7 @@ TEST_P(UpdateHostFailuresTest, NoFailedCallLeavesAnythingOpenTouchesAnUnnamedEle
 
         EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
         ExpectUnnamedUntouched(placement_, description);
-        if (CountMissing(updated, ProjectText()) > 0) {
+        if (CountDifferingElements(updated, ProjectText()) > 0) {
             EXPECT_TRUE(WasInterrupted(report) || FailureCount(report) > expectedFailures ||
                         ClosingMessage(report).empty())
                 << description << ": the project is not what it should be, and the closing message says \""

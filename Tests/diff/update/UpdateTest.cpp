@@ -677,6 +677,41 @@ TEST_F(UpdateTest, RunsTheComparisonOnAFreshWorkFolderAndReadsTheDataItNames) {
     EXPECT_FALSE(std::filesystem::exists(tempFolder / u8"Archi連携" / "old"));
 }
 
+TEST_F(UpdateTest, AnElementThatTheHostLeavesIncompleteStaysAndIsCountedOnce) {
+    const PlacementRecord contour =
+        Change(*this, "スラブ", "S1",
+               {Line("RC", "XY座標", "Coordinates", "(0*0*0)-(6000*0*0)-(6000*4000*0)", "string"),
+                Line("RC", "コンクリート", "Fc", "Fc21", "string")});
+    const struct {
+        const char* what;
+        std::vector<PlacementRecord> records;
+        std::vector<std::string_view> failing;
+        Difference expected;
+    } cases[] = {
+        {"an added column that the host does not classify",
+         {{"柱", "追加", {}, {}, {members.at("SC2")}}},
+         {"AddElementClassification"},
+         {{}, {}, {"SC2"}}},
+        {"a replacing column that the host does not classify",
+         Restructure(*this, "柱", "C2", "RC", "S", "SC2"),
+         {"AddElementClassification"},
+         {{}, {"C2"}, {"SC2"}}},
+        {"a slab whose new contour the host does not correct", {contour}, {"REPO"}, {{"S1"}}},
+        {"a slab whose new contour and IFC property the host refuses", {contour}, {"REPO", "SetIfcProperty"}, {{"S1"}}},
+    };
+    for (const auto& c : cases) {
+        host.failCall = [&](std::string_view call, std::int64_t) { return std::ranges::count(c.failing, call) > 0; };
+        const CommandReport report = Update(model, c.records);
+        host.failCall = nullptr;
+        EXPECT_EQ(FailureCount(report), 1) << c.what;
+        const Difference difference = Compare(ProjectText());
+        EXPECT_EQ(difference.changed, c.expected.changed) << c.what;
+        EXPECT_EQ(difference.removed, c.expected.removed) << c.what;
+        EXPECT_EQ(difference.added, c.expected.added) << c.what;
+        ASSERT_TRUE(host.project.Undo());
+    }
+}
+
 TEST_F(UpdateTest, StopsWithTheProjectUntouchedWhenThereIsNothingToGoOn) {
     const struct {
         const char* name;
