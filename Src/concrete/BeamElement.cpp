@@ -131,7 +131,7 @@ void WriteCommonValues(const API_Guid& element, const RcBeamSpec& beam, const Na
     SetFukashiProperties(properties, placement.fukashi.Truncated());
     SetRebarCoverProperties(properties, beam.kaburi.Truncated());
     SetStructureKindProperties(properties, kind);
-    HostSetElementProperties(element, properties);
+    WriteProperties(element, properties);
 
     if (beam.beamClass == BeamClass::Girder) {
         WriteIfcInteger(element, "ZKAI", placement.start.story);

@@ -57,7 +57,7 @@ void WriteWrapValues(const API_Guid& element, const ColumnBaseSectionRecord& sec
     SetFukashiProperties(properties, placement.fukashi.Truncated());
     SetGridLineProperties(properties, grid);
     SetStructureKindProperties(properties, kind);
-    HostSetElementProperties(element, properties);
+    WriteProperties(element, properties);
 
     if (ToSinglePrecision(section.sizeX) == 0) {
         WriteIfcInteger(element, "Fukashi", Truncate(placement.fukashi.all));

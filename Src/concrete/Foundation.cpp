@@ -100,7 +100,7 @@ void WriteFootingValues(const API_Guid& element, FootingShape shape, const Found
     const StructureKind kind = {"RC", shape == FootingShape::Strip ? "布基礎" : "基礎"};
     PropertyList properties;
     SetStructureKindProperties(properties, kind);
-    HostSetElementProperties(element, properties);
+    WriteProperties(element, properties);
 
     const NamedValues covers = {
         {"Kaburi_Com", Truncate(placement.kaburiCommon)},

@@ -76,7 +76,7 @@ void WriteCommonValues(const API_Guid& element, const Site& site, const ColumnSe
     SetRebarCoverProperties(properties, kaburi.Truncated());
     SetGridLineProperties(properties, grid);
     SetStructureKindProperties(properties, kind);
-    HostSetElementProperties(element, properties);
+    WriteProperties(element, properties);
 
     if (ToSinglePrecision(section.sizeX) == 0) {
         WriteIfc(element, {{"Fukashi", Truncate(fukashi.all)}, {"Kaburi_M", Truncate(kaburi.all)}});

@@ -149,7 +149,7 @@ void WriteWallProperties(const API_Guid& element, const WallRows& wall) {
     SetWallSlitProperties(properties, wall.placement.slits);
     SetStructureKindProperties(properties, {"RC", "壁"});
     SetProperties(properties, ListSideTypes(wall.placement));
-    HostSetElementProperties(element, properties);
+    WriteProperties(element, properties);
 }
 
 void WriteWallIfcProperties(const API_Guid& element, const WallRows& wall) {

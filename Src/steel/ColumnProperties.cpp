@@ -121,7 +121,7 @@ void DescribeColumn(const API_Guid& element, const ColumnPlacementRecord& placem
     PropertyList place;
     SetGridLineProperties(place, grid);
     SetStructureKindProperties(place, kind);
-    HostSetElementProperties(element, place);
+    WriteProperties(element, place);
 
     WriteIfcInteger(element, "ZKAI", placement.end.story);
     WriteGridIfcProperties(element, grid);

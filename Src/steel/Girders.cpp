@@ -100,7 +100,7 @@ void WritePlacementProperties(const API_Guid& element, const Girder& girder, con
     SetGridLineProperties(properties, grid);
     SetJointDistanceProperties(properties, placement.startJoint.distance, placement.endJoint.distance);
     SetStructureKindProperties(properties, kind);
-    HostSetElementProperties(element, properties);
+    WriteProperties(element, properties);
 
     WriteIfcInteger(element, "ZKAI", placement.start.story);
     WriteGridIfcProperties(element, grid);

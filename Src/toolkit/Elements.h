@@ -41,8 +41,9 @@ private:
     std::vector<host::API_Guid> created_;
 };
 
-/// Notes an element that stands but is not all that it should be, such as one to which the host refused an IFC property
-/// or its classification. The failure tally counts each noted element once per command, however often it is noted.
+/// Notes an element that stands but is not all that it should be, such as one to which the host refused an IFC
+/// property, its user properties or its classification. The failure tally counts each noted element once per command,
+/// however often it is noted.
 void NoteIncomplete(const host::API_Guid& element);
 
 /// The elements noted so far in the running command.

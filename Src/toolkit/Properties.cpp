@@ -2,9 +2,11 @@
 
 #include "platform/host/Operations.h"
 #include "toolkit/CommandCache.h"
+#include "toolkit/Elements.h"
 
 #include <map>
 #include <optional>
+#include <utility>
 
 using namespace host;
 
@@ -15,6 +17,9 @@ namespace {
 using PropertyDefinitionGuids = std::map<std::string, API_Guid, std::less<>>;
 
 CommandCache<std::optional<PropertyDefinitionGuids>> gPropertyDefinitionGuids;
+
+/// Set when the definitions could not be looked up for a value, which is then left out of its list.
+CommandCache<bool> gValueLeftOut;
 
 std::optional<PropertyDefinitionGuids> LookUpPropertyDefinitions() {
     constexpr std::string_view kPrefix = "ZRK_";
@@ -37,6 +42,7 @@ API_Guid ChooseDefinition(std::string_view name, const API_Guid& passed) {
     }
     auto& guids = gPropertyDefinitionGuids.Get();
     if (!guids && !(guids = LookUpPropertyDefinitions())) {
+        gValueLeftOut.Get() = true;
         return {};
     }
     const auto found = guids->find(name);
@@ -80,10 +86,18 @@ void SetProperties(PropertyList& list, const NamedValues& rows) {
     }
 }
 
+void WriteProperties(const API_Guid& element, const PropertyList& list) {
+    const bool leftOut = std::exchange(gValueLeftOut.Get(), false);
+    // An empty list that the host refuses loses nothing.
+    if ((Failed(HostSetElementProperties(element, list)) && !list.empty()) || leftOut) {
+        NoteIncomplete(element);
+    }
+}
+
 void WriteProperties(const API_Guid& element, const NamedValues& rows) {
     PropertyList list;
     SetProperties(list, rows);
-    HostSetElementProperties(element, list);
+    WriteProperties(element, list);
 }
 
 void SetFukashiProperties(PropertyList& list, const FaceThicknesses& fukashi) {

@@ -1,5 +1,5 @@
 // User properties. They are the project's own: a value is written only where the project has a definition named "ZRK_"
-// plus the property's name. The setters collect a list, which `HostSetElementProperties` then writes.
+// plus the property's name. The setters collect a list, which `WriteProperties` then writes.
 #pragma once
 
 #include "platform/host/ElementData.h"
@@ -18,6 +18,10 @@ host::API_Guid SetElementTextProperty(PropertyList& list, std::string_view name,
 
 /// Adds the rows in their order, each with the setter of its value's type.
 void SetProperties(PropertyList& list, const NamedValues& rows);
+
+/// Gives the element the list. The element is noted as incomplete when the host refuses it, or when a value was left
+/// out of it because the project's definitions could not be looked up.
+void WriteProperties(const host::API_Guid& element, const PropertyList& list);
 
 /// Gives the element one list of the rows.
 void WriteProperties(const host::API_Guid& element, const NamedValues& rows);

@@ -166,6 +166,23 @@ TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutAnIfcPropertyOrItsClassif
     }
 }
 
+TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutItsUserPropertiesIsCountedOnce) {
+    ImportInFull();
+    const auto described = std::ranges::count_if(host.project.Elements(),
+                                                 [](const Element* element) { return !element->properties.empty(); });
+    ASSERT_GT(described, 1);
+
+    FailCalls("SetElementProperties");
+    const CommandReport report = ImportAnew();
+    EXPECT_FALSE(WasInterrupted(report));
+    EXPECT_EQ(FailureCount(report), described);
+    EXPECT_THAT(Missing(), IsEmpty());
+
+    // The value for which they were looked up is left out.
+    FailCalls("GetPropertyDefinitions", 1);
+    EXPECT_EQ(FailureCount(ImportAnew()), 1);
+}
+
 TEST_F(ConcreteBuildersTest, ALibraryPartThatCannotBePreparedStopsTheImport) {
     for (const char* call : {"FindLibraryPart", "GetElementDefaults", "OPAR", "CHGP", "GPAR"}) {
         FailCalls(call);

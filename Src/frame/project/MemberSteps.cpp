@@ -55,7 +55,7 @@ GridLineNames GetGridLineNames(const GridNode& node) {
 void WriteStructureKind(const API_Guid& element, const StructureKind& kind) {
     PropertyList properties;
     SetStructureKindProperties(properties, kind);
-    HostSetElementProperties(element, properties);
+    WriteProperties(element, properties);
     WriteStructureKindIfcProperties(element, kind);
 }
 
