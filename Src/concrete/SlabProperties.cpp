@@ -3,6 +3,7 @@
 #include "concrete/ValueTable.h"
 #include "frame/project/MemberSteps.h"
 #include "platform/host/Operations.h"
+#include "toolkit/Elements.h"
 #include "toolkit/Ifc.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Text.h"
@@ -68,13 +69,19 @@ std::string_view GetPredefinedType(std::string_view typeCode) {
     return "BASESLAB";
 }
 
+/// A slab that the host does not let us give its type stands without it, and is noted as incomplete.
 void SetPredefinedType(const API_Guid& element, std::string_view type) {
     std::vector<API_IFCAttribute> attributes;
-    HostGetIfcAttributes(element, attributes);
+    if (Failed(HostGetIfcAttributes(element, attributes))) {
+        NoteIncomplete(element);
+        return;
+    }
     for (API_IFCAttribute& attribute : attributes) {
         if (attribute.hasValue && attribute.name.ToAnsi() == "PredefinedType") {
             attribute.value = GS::UniString::FromAnsi(type);
-            HostSetIfcAttribute(element, attribute);
+            if (Failed(HostSetIfcAttribute(element, attribute))) {
+                NoteIncomplete(element);
+            }
         }
     }
 }

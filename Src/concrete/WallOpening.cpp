@@ -83,8 +83,12 @@ std::optional<API_Guid> CreateOpening(const OpeningType& type, const Hole& hole,
                                       const HostElementRecord& wall) {
     const auto part = FindLibraryPart(type.part);
     ElementDraft draft(type.element);
-    if (!part || !draft.HasDefaults() ||
-        !EditParameters({.libraryPart = part->index}, type.parameters, draft.extras.parameters)) {
+    if (!part || !draft.HasDefaults()) {
+        return std::nullopt;
+    }
+    const EditedParameters edited =
+        EditParameters({.libraryPart = part->index}, type.parameters, draft.extras.parameters);
+    if (!edited) {
         return std::nullopt;
     }
     draft.record.floorInd = wall.floorInd;
@@ -100,6 +104,9 @@ std::optional<API_Guid> CreateOpening(const OpeningType& type, const Hole& hole,
     }
 
     const auto guid = draft.Create("", label);
+    if (guid && !edited.whole) {
+        NoteIncomplete(*guid);
+    }
     if (guid) {
         HostUtilityCall(HostSelector::RPAS, &std::as_const(draft.record));
         bool regenerate = true;

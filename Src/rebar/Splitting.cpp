@@ -3,6 +3,7 @@
 #include "platform/host/Operations.h"
 #include "rebar/SingleHoops.h"
 #include "rebar/SingleStirrups.h"
+#include "toolkit/Elements.h"
 
 #include <algorithm>
 
@@ -70,7 +71,14 @@ void SplitMemberBars(const MemberBars& bars, DecomposeMode mode) {
     context::CountFailure(static_cast<int>(items.size()) - DecomposeBarObjects(mode, bars.Combined()));
     HostDeselectAll();
     EndGroupSuspension();
-    HostGroupingCall(bars.All(), HostSelector::UGRP);
+    if (Failed(HostGroupingCall(bars.All(), HostSelector::UGRP))) {
+        // The bars stay grouped. A combined object that was split is gone, one that was not is counted already.
+        for (const API_Guid& bar : bars.All()) {
+            if (std::ranges::count(bars.Combined(), bar) == 0) {
+                toolkit::NoteIncomplete(bar);
+            }
+        }
+    }
 }
 
 } // namespace rebar

@@ -36,7 +36,7 @@ struct NamedValue {
 
     std::string name;
     std::variant<bool, std::int64_t, double, std::string> value;
-    bool dispensable = false; ///< of a library-part parameter: the host may refuse it without harm
+    bool dispensable = false; ///< of a library-part parameter: a refusal costs the element only that parameter
 };
 
 using NamedValues = std::vector<NamedValue>;

@@ -32,7 +32,11 @@ PlacedObject PlaceObject(const ObjectPlacement& placement, const NamedValues& pa
         return {PlacedObject::Outcome::NotPrepared};
     }
     ElementDraft draft(HostElementType::Object);
-    if (!draft.HasDefaults() || !EditParameters({.libraryPart = part->index}, parameters, draft.extras.parameters)) {
+    if (!draft.HasDefaults()) {
+        return {PlacedObject::Outcome::NotPrepared};
+    }
+    const EditedParameters edited = EditParameters({.libraryPart = part->index}, parameters, draft.extras.parameters);
+    if (!edited) {
         return {PlacedObject::Outcome::NotPrepared};
     }
 
@@ -50,7 +54,13 @@ PlacedObject PlaceObject(const ObjectPlacement& placement, const NamedValues& pa
     }
 
     const auto guid = draft.Create(placement.layer, placement.elementId);
-    return guid ? PlacedObject{PlacedObject::Outcome::Created, *guid} : PlacedObject{PlacedObject::Outcome::Refused};
+    if (!guid) {
+        return {PlacedObject::Outcome::Refused};
+    }
+    if (!edited.whole) {
+        NoteIncomplete(*guid);
+    }
+    return {PlacedObject::Outcome::Created, *guid};
 }
 
 } // namespace toolkit

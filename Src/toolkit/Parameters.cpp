@@ -84,24 +84,29 @@ HostStatus ChangeLibPartParameter(const NamedValue& row) {
                            : ChangeLibPartNumberParameter(row.name, row.Number());
 }
 
-bool EditParameters(const HostParameterOwner& owner, const NamedValues& rows, HostParameterList& edited) {
+EditedParameters EditParameters(const HostParameterOwner& owner, const NamedValues& rows, HostParameterList& edited) {
     // Such a number comes only of damaged data, by way of a square or a sum beyond any building's size. The object
     // would be meaningless with it and without it, even where the parameter is dispensable, so none is made.
     if (std::ranges::any_of(
             rows, [](const NamedValue& row) { return row.Text() == nullptr && !std::isfinite(row.Number()); })) {
-        return false;
+        return {};
     }
     ParameterSession session(owner);
     if (!session.IsOpen()) {
-        return false;
+        return {};
     }
+    bool whole = true;
     for (const NamedValue& row : rows) {
-        if (Failed(ChangeLibPartParameter(row)) && !row.dispensable) {
-            return false;
+        if (Failed(ChangeLibPartParameter(row))) {
+            if (!row.dispensable) {
+                return {};
+            }
+            whole = false;
         }
     }
     HostReleaseParameterHandle(edited);
-    return !Failed(HostUtilityCall(HostSelector::GPAR, &edited)) && !Failed(session.Close());
+    const bool done = !Failed(HostUtilityCall(HostSelector::GPAR, &edited)) && !Failed(session.Close());
+    return {.done = done, .whole = done && whole};
 }
 
 std::optional<std::vector<HostParameter>> ReadObjectParameters(const API_Guid& object) {

@@ -38,9 +38,17 @@ host::HostStatus ChangeLibPartNumberParameter(std::string_view name, double valu
 host::HostStatus ChangeLibPartTextParameter(std::string_view name, std::string_view value);
 host::HostStatus ChangeLibPartParameter(const NamedValue& row);
 
+struct EditedParameters {
+    bool done = false;  ///< every row that may not be left out is set, and `edited` holds the list
+    bool whole = false; ///< and no dispensable row was refused either: an element made with it is as it should be
+
+    explicit operator bool() const { return done; }
+};
+
 /// Runs one session that sets the rows in their order, and puts the owner's whole list, so changed, into `edited`.
-/// False as soon as a step fails, and at once when a number among the rows is not finite.
-bool EditParameters(const host::HostParameterOwner& owner, const NamedValues& rows, host::HostParameterList& edited);
+/// Not done as soon as a step fails, and at once when a number among the rows is not finite.
+EditedParameters EditParameters(const host::HostParameterOwner& owner, const NamedValues& rows,
+                                host::HostParameterList& edited);
 
 /// The parameters of a placed object, in the order of its library part. The session is closed again on return.
 std::optional<std::vector<host::HostParameter>> ReadObjectParameters(const host::API_Guid& object);

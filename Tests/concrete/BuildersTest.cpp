@@ -148,6 +148,9 @@ TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutAnIfcPropertyOrItsClassif
         {"GetClassificationItemChildren", 1, 1, {"footing"}},
         // The second is that of an item without children: what the footing needs was found all the same.
         {"GetClassificationItemChildren", 2, 0, {}},
+        // The slab's IFC type.
+        {"GetIfcAttributes", 0, 1, {}},
+        {"SetIfcAttribute", 0, 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.call << ' ' << c.only);
@@ -181,6 +184,17 @@ TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutItsUserPropertiesIsCounte
     // The value for which they were looked up is left out.
     FailCalls("GetPropertyDefinitions", 1);
     EXPECT_EQ(FailureCount(ImportAnew()), 1);
+}
+
+// The door stands without the setting that its part refused, and is counted.
+TEST_F(ConcreteBuildersTest, AnOpeningWhosePartRefusesASettingIsCounted) {
+    host.failCall = [&](std::string_view call, std::int64_t) {
+        return call == "CHGP" && !ElementsNamed("wall").empty() && ElementsNamed("K4").empty();
+    };
+    const CommandReport report = Import();
+    EXPECT_FALSE(WasInterrupted(report));
+    EXPECT_EQ(FailureCount(report), 1);
+    EXPECT_THAT(Missing(), IsEmpty());
 }
 
 TEST_F(ConcreteBuildersTest, ALibraryPartThatCannotBePreparedStopsTheImport) {

@@ -85,10 +85,13 @@ TEST_F(ConcreteFoundationsTest, AFootingCarriesItsBarsAndTieBarsOnlyUnderTopBars
     ExpectNumbers(ElementNamed("triangle"), {{"TunagiDN", 0}});
 }
 
+// It stands without that build-out, and the closing message counts it.
 TEST_F(ConcreteFoundationsTest, AFootingIsBuiltThoughItsPartRejectsABuildOut) {
     WriteShapedFooting(model, frame, {.shapeCode = 1});
     FailCalls("CHGP", 19); // after 16 common parameters, "D1" and "Fc"
-    ImportInFull();
+    const CommandReport report = Import();
+    EXPECT_FALSE(WasInterrupted(report));
+    EXPECT_EQ(FailureCount(report), 1);
     EXPECT_EQ(ElementsOn("ZRK-基礎").size(), 1U);
 }
 

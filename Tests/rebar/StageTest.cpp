@@ -162,4 +162,20 @@ TEST_F(StageTest, AFailedCallCostsOneBarOrLeavesOneObjectWholeAndIsCounted) {
     ImportWithFailures(3);
 }
 
+// The split went well, but the two main bars stay in their group: each is counted, the hoops that replaced the combined
+// objects are in no group.
+TEST_F(StageTest, BarsThatStayGroupedAreCounted) {
+    Detail detail = AddColumn({1, 1, 1});
+    detail.mainBars.resize(2);
+    Write(detail);
+    FailCalls("UGRP");
+    const CommandReport report = Import();
+    EXPECT_FALSE(WasInterrupted(report));
+    EXPECT_EQ(FailureCount(report), 2);
+    for (const Element* bar : Bars("柱主筋_2")) {
+        EXPECT_NE(bar->group, 0);
+    }
+    EXPECT_THAT(Bars("柱フープ_4"), testing::IsEmpty());
+}
+
 } // namespace

@@ -275,12 +275,12 @@ TEST_F(StirrupsTest, AHaunchFromEndToEndCarriesItsTaper) {
         EXPECT_THAT(Positions(kCombined).at(0), IsAt({code == 11 ? 0 : 6000 - total, 0, 4000}));
     }
 
-    // A part that knows no taper is placed all the same.
+    // A part that takes no taper is placed all the same, and the closing message counts it, as it lacks the taper.
     const standin::Part& part = *host.library.Find("ZRK標準 " + kCombined + ".gsm");
     auto defaults = part.Defaults();
     std::erase_if(defaults, [](const auto& parameter) { return parameter.name.ends_with("_Taper"); });
     host.library.Add(part.Name(), defaults);
-    EXPECT_EQ(FailureCount(Import()), 0);
+    EXPECT_EQ(FailureCount(Import()), 1);
     EXPECT_FALSE(Bars(kStirrup).empty());
 }
 
