@@ -69,7 +69,8 @@ std::string_view GetPredefinedType(std::string_view typeCode) {
     return "BASESLAB";
 }
 
-/// A slab that the host does not let us give its type stands without it, and is noted as incomplete.
+/// A slab whose attributes cannot be read is noted as incomplete. One that does not take its type stands without it:
+/// a sloped slab is built as a roof, which may not take a slab's type.
 void SetPredefinedType(const API_Guid& element, std::string_view type) {
     std::vector<API_IFCAttribute> attributes;
     if (Failed(HostGetIfcAttributes(element, attributes))) {
@@ -79,9 +80,7 @@ void SetPredefinedType(const API_Guid& element, std::string_view type) {
     for (API_IFCAttribute& attribute : attributes) {
         if (attribute.hasValue && attribute.name.ToAnsi() == "PredefinedType") {
             attribute.value = GS::UniString::FromAnsi(type);
-            if (Failed(HostSetIfcAttribute(element, attribute))) {
-                NoteIncomplete(element);
-            }
+            HostSetIfcAttribute(element, attribute);
         }
     }
 }

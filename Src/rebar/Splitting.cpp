@@ -26,36 +26,48 @@ bool DeleteFromGroup(const API_Guid& element) {
     return !Failed(HostDeleteElements({&element, 1}));
 }
 
-bool SplitObject(const API_Guid& guid, DecomposeMode mode) {
+/// The single bars that replaced the object; none when it stays, counted or not.
+std::vector<API_Guid> SplitObject(const API_Guid& guid, DecomposeMode mode) {
     auto object = CombinedObject::Read(guid);
     if (!object) {
-        return false;
+        return {};
     }
     const bool complete =
         mode == DecomposeMode::Hoops ? PlaceIndividualHoops(*object) : PlaceIndividualStirrups(*object);
     if (object->SingleBars().empty()) {
-        return false;
+        return {};
     }
     if (complete && DeleteFromGroup(guid)) {
-        return true;
+        toolkit::ForgetIncomplete({&guid, 1}); // what it lacked, its single bars do not need
+        return object->SingleBars();
     }
     HostDeleteElements(object->SingleBars()); // or they would be there twice
-    return false;
+    return {};
 }
 
-/// Splits those of the candidates that are selected, and gives their number.
-int DecomposeBarObjects(DecomposeMode mode, const std::vector<API_Guid>& candidates) {
+struct Split {
+    std::vector<API_Guid> replaced; ///< the combined objects that are gone
+    std::vector<API_Guid> singles;  ///< the bars that took their place
+};
+
+/// Splits those of the candidates that are selected.
+Split DecomposeBarObjects(DecomposeMode mode, const std::vector<API_Guid>& candidates) {
     std::vector<API_Neig> selection;
     if (Failed(HostGetSelection(selection))) {
-        return 0;
+        return {};
     }
-    int splitCount = 0;
+    Split split;
     for (const API_Neig& item : selection) {
-        if (std::ranges::count(candidates, item.guid) > 0 && SplitObject(item.guid, mode)) {
-            ++splitCount;
+        if (std::ranges::count(candidates, item.guid) == 0) {
+            continue;
+        }
+        const std::vector<API_Guid> singles = SplitObject(item.guid, mode);
+        if (!singles.empty()) {
+            split.replaced.push_back(item.guid);
+            split.singles.insert(split.singles.end(), singles.begin(), singles.end());
         }
     }
-    return splitCount;
+    return split;
 }
 
 } // namespace
@@ -65,14 +77,23 @@ void SplitMemberBars(const MemberBars& bars, DecomposeMode mode) {
     for (const API_Guid& guid : bars.Combined()) {
         items.push_back({guid});
     }
-    HostGroupingCall(bars.All(), HostSelector::GRUP);
+    const bool grouped = !Failed(HostGroupingCall(bars.All(), HostSelector::GRUP));
     HostDeselectAll();
     HostSelectElements(items);
-    context::CountFailure(static_cast<int>(items.size()) - DecomposeBarObjects(mode, bars.Combined()));
+    const Split split = DecomposeBarObjects(mode, bars.Combined());
+    context::CountFailure(static_cast<int>(items.size() - split.replaced.size()));
     HostDeselectAll();
     EndGroupSuspension();
-    if (Failed(HostGroupingCall(bars.All(), HostSelector::UGRP))) {
-        // The bars stay grouped. A combined object that was split is gone, one that was not is counted already.
+
+    // Only what stands after the split can be ungrouped.
+    std::vector<API_Guid> standing = split.singles;
+    for (const API_Guid& bar : bars.All()) {
+        if (std::ranges::count(split.replaced, bar) == 0) {
+            standing.push_back(bar);
+        }
+    }
+    if (Failed(HostGroupingCall(standing, HostSelector::UGRP)) && grouped) {
+        // The bars stay grouped. A combined object that could not be split is counted already.
         for (const API_Guid& bar : bars.All()) {
             if (std::ranges::count(bars.Combined(), bar) == 0) {
                 toolkit::NoteIncomplete(bar);

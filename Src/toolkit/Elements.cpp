@@ -45,6 +45,12 @@ void NoteIncomplete(const API_Guid& element) {
     gIncompleteElements.Get().insert(element);
 }
 
+void ForgetIncomplete(GuidSpan elements) {
+    for (const API_Guid& element : elements) {
+        gIncompleteElements.Get().erase(element);
+    }
+}
+
 std::int64_t CountIncompleteElements() {
     return static_cast<std::int64_t>(gIncompleteElements.Get().size());
 }

@@ -46,6 +46,9 @@ private:
 /// however often it is noted.
 void NoteIncomplete(const host::API_Guid& element);
 
+/// For elements that the module itself deletes again in the running command: what they lacked is lost with them.
+void ForgetIncomplete(host::GuidSpan elements);
+
 /// The elements noted so far in the running command.
 std::int64_t CountIncompleteElements();
 

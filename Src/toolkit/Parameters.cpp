@@ -1,6 +1,7 @@
 #include "toolkit/Parameters.h"
 
 #include "platform/host/Operations.h"
+#include "platform/os/Unicode.h"
 #include "toolkit/CommandCache.h"
 
 #include <algorithm>
@@ -33,6 +34,31 @@ std::string_view NameOfStandardBar(double diameter) {
 
 HostStatus ChangeParameter(const HostParameterChange& change) {
     return HostUtilityCall(HostSelector::CHGP, &change);
+}
+
+/// The host matches parameter names without regard to the case of their Latin letters. A CP932 character's second byte
+/// may be a letter, and is never folded.
+bool IsSameParameterName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (os::IsLeadByte(a[i]) && i + 1 < a.size()) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) {
+                return false;
+            }
+            ++i;
+        } else if (fold(a[i]) != fold(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Declares(const HostParameterList& list, std::string_view name) {
+    return std::ranges::any_of(
+        list.items, [name](const HostParameter& parameter) { return IsSameParameterName(parameter.name, name); });
 }
 
 } // namespace
@@ -95,17 +121,20 @@ EditedParameters EditParameters(const HostParameterOwner& owner, const NamedValu
     if (!session.IsOpen()) {
         return {};
     }
-    bool whole = true;
+    std::vector<std::string_view> refused;
     for (const NamedValue& row : rows) {
         if (Failed(ChangeLibPartParameter(row))) {
             if (!row.dispensable) {
                 return {};
             }
-            whole = false;
+            refused.push_back(row.name);
         }
     }
     HostReleaseParameterHandle(edited);
     const bool done = !Failed(HostUtilityCall(HostSelector::GPAR, &edited)) && !Failed(session.Close());
+    // A part of another make may not have a dispensable parameter at all, and is as it should be without it. Only one
+    // that has it and did not take its value leaves the element short of it.
+    const bool whole = std::ranges::none_of(refused, [&](std::string_view name) { return Declares(edited, name); });
     return {.done = done, .whole = done && whole};
 }
 

@@ -40,7 +40,7 @@ host::HostStatus ChangeLibPartParameter(const NamedValue& row);
 
 struct EditedParameters {
     bool done = false;  ///< every row that may not be left out is set, and `edited` holds the list
-    bool whole = false; ///< and no dispensable row was refused either: an element made with it is as it should be
+    bool whole = false; ///< and the part took every dispensable row that it has: an element made with it is complete
 
     explicit operator bool() const { return done; }
 };

@@ -88,8 +88,11 @@ void SetProperties(PropertyList& list, const NamedValues& rows) {
 
 void WriteProperties(const API_Guid& element, const PropertyList& list) {
     const bool leftOut = std::exchange(gValueLeftOut.Get(), false);
-    // An empty list that the host refuses loses nothing.
-    if ((Failed(HostSetElementProperties(element, list)) && !list.empty()) || leftOut) {
+    // The values go into the project's own definitions, whose types and whose availability to this kind of element are
+    // the project's choice: a sound project may refuse the list, and the element is complete without it. A value left
+    // out because the host could not list the definitions is another matter.
+    HostSetElementProperties(element, list);
+    if (leftOut) {
         NoteIncomplete(element);
     }
 }

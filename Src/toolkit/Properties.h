@@ -19,8 +19,8 @@ host::API_Guid SetElementTextProperty(PropertyList& list, std::string_view name,
 /// Adds the rows in their order, each with the setter of its value's type.
 void SetProperties(PropertyList& list, const NamedValues& rows);
 
-/// Gives the element the list. The element is noted as incomplete when the host refuses it, or when a value was left
-/// out of it because the project's definitions could not be looked up.
+/// Gives the element the list. The element is noted as incomplete when a value was left out of it because the project's
+/// definitions could not be looked up; a list that the host refuses is not, as a sound project may refuse it.
 void WriteProperties(const host::API_Guid& element, const PropertyList& list);
 
 /// Gives the element one list of the rows.

@@ -129,6 +129,9 @@ void GroupingCall(Host& host, GuidSpan elements, HostSelector selector) {
         return;
     case HostSelector::UGRP:
         for (const API_Guid& guid : elements) {
+            RequireElement(host, guid);
+        }
+        for (const API_Guid& guid : elements) {
             host.project.Ungroup(guid);
         }
         return;

@@ -148,9 +148,10 @@ TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutAnIfcPropertyOrItsClassif
         {"GetClassificationItemChildren", 1, 1, {"footing"}},
         // The second is that of an item without children: what the footing needs was found all the same.
         {"GetClassificationItemChildren", 2, 0, {}},
-        // The slab's IFC type.
+        // The slab's IFC type: the attributes must be readable, but a sloped slab is a roof, which may not take a
+        // slab's type.
         {"GetIfcAttributes", 0, 1, {}},
-        {"SetIfcAttribute", 0, 1, {}},
+        {"SetIfcAttribute", 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.call << ' ' << c.only);
@@ -169,7 +170,10 @@ TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutAnIfcPropertyOrItsClassif
     }
 }
 
-TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutItsUserPropertiesIsCountedOnce) {
+// The project's own definitions may not take the values, whose types and whose availability to each kind of element
+// are the project's choice: an element whose list the host refuses is complete. One whose value was left out because
+// the definitions could not be listed is not.
+TEST_F(ConcreteBuildersTest, AnElementIsCountedOnlyWhenTheDefinitionsOfItsUserPropertiesCannotBeListed) {
     ImportInFull();
     const auto described = std::ranges::count_if(host.project.Elements(),
                                                  [](const Element* element) { return !element->properties.empty(); });
@@ -177,24 +181,34 @@ TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutItsUserPropertiesIsCounte
 
     FailCalls("SetElementProperties");
     const CommandReport report = ImportAnew();
-    EXPECT_FALSE(WasInterrupted(report));
-    EXPECT_EQ(FailureCount(report), described);
+    EXPECT_TRUE(report.CompletedInFull()) << ClosingMessage(report);
     EXPECT_THAT(Missing(), IsEmpty());
 
-    // The value for which they were looked up is left out.
     FailCalls("GetPropertyDefinitions", 1);
     EXPECT_EQ(FailureCount(ImportAnew()), 1);
 }
 
-// The door stands without the setting that its part refused, and is counted.
+// The opening's settings are its part's own, which a part of another make may not have: it is placed without them.
+// A part that has them and refuses one leaves the opening without it, which is counted.
 TEST_F(ConcreteBuildersTest, AnOpeningWhosePartRefusesASettingIsCounted) {
+    ImportInFull();
+    const std::string part = PartOf(host, ElementNamed("K4"));
+    const Names openingSettings = Words("gs_retain_nominal_sizes gs_stack_left gs_stack_right");
+    for (const auto& [make, failures] : {std::pair{PartMake::Without, 0}, {PartMake::Refusing, 1}}) {
+        SCOPED_TRACE(make == PartMake::Without ? "without" : "refusing");
+        host.library = standin::Library::Load();
+        RemakePart(host.library, part, openingSettings, make);
+        const CommandReport report = ImportAnew();
+        EXPECT_FALSE(WasInterrupted(report));
+        EXPECT_EQ(FailureCount(report), failures);
+        EXPECT_THAT(Missing(), IsEmpty());
+    }
+
+    host.library = standin::Library::Load();
     host.failCall = [&](std::string_view call, std::int64_t) {
         return call == "CHGP" && !ElementsNamed("wall").empty() && ElementsNamed("K4").empty();
     };
-    const CommandReport report = Import();
-    EXPECT_FALSE(WasInterrupted(report));
-    EXPECT_EQ(FailureCount(report), 1);
-    EXPECT_THAT(Missing(), IsEmpty());
+    EXPECT_EQ(FailureCount(ImportAnew()), 1);
 }
 
 TEST_F(ConcreteBuildersTest, ALibraryPartThatCannotBePreparedStopsTheImport) {

@@ -85,14 +85,28 @@ TEST_F(ConcreteFoundationsTest, AFootingCarriesItsBarsAndTieBarsOnlyUnderTopBars
     ExpectNumbers(ElementNamed("triangle"), {{"TunagiDN", 0}});
 }
 
-// It stands without that build-out, and the closing message counts it.
+// A part of another make may have no build-outs, and the footing is as it should be without them. One that has them
+// and does not take a value leaves the footing without it, which the closing message counts.
 TEST_F(ConcreteFoundationsTest, AFootingIsBuiltThoughItsPartRejectsABuildOut) {
     WriteShapedFooting(model, frame, {.shapeCode = 1});
+    ImportInFull();
+    const std::string part = PartOf(host, *ElementsOn("ZRK-基礎").at(0));
+    const Names buildOuts = Words("Fukashi_U Fukashi_D Fukashi_L Fukashi_R");
+    for (const auto& [make, failures] : {std::pair{PartMake::Without, 0}, {PartMake::Refusing, 1}}) {
+        SCOPED_TRACE(make == PartMake::Without ? "without" : "refusing");
+        host.library = standin::Library::Load();
+        RemakePart(host.library, part, buildOuts, make);
+        host.project = standin::MakeTemplateProject();
+        const CommandReport report = Import();
+        EXPECT_FALSE(WasInterrupted(report));
+        EXPECT_EQ(FailureCount(report), failures);
+        EXPECT_EQ(ElementsOn("ZRK-基礎").size(), 1U);
+    }
+
+    host.library = standin::Library::Load();
     FailCalls("CHGP", 19); // after 16 common parameters, "D1" and "Fc"
-    const CommandReport report = Import();
-    EXPECT_FALSE(WasInterrupted(report));
-    EXPECT_EQ(FailureCount(report), 1);
-    EXPECT_EQ(ElementsOn("ZRK-基礎").size(), 1U);
+    host.project = standin::MakeTemplateProject();
+    EXPECT_EQ(FailureCount(Import()), 1);
 }
 
 TEST_F(ConcreteFoundationsTest, EachPileStandsOnItsSolidAndThoseOfAFootingFormAGroup) {

@@ -162,20 +162,36 @@ TEST_F(StageTest, AFailedCallCostsOneBarOrLeavesOneObjectWholeAndIsCounted) {
     ImportWithFailures(3);
 }
 
-// The split went well, but the two main bars stay in their group: each is counted, the hoops that replaced the combined
-// objects are in no group.
+// The member's bars are grouped for the split and ungrouped after it, when the combined objects are gone. Bars that stay
+// in their group are each counted; the hoops that replaced the combined objects are in no group. Bars that the host
+// would not group never were, and lack nothing.
 TEST_F(StageTest, BarsThatStayGroupedAreCounted) {
     Detail detail = AddColumn({1, 1, 1});
     detail.mainBars.resize(2);
     Write(detail);
-    FailCalls("UGRP");
-    const CommandReport report = Import();
-    EXPECT_FALSE(WasInterrupted(report));
-    EXPECT_EQ(FailureCount(report), 2);
-    for (const Element* bar : Bars("柱主筋_2")) {
-        EXPECT_NE(bar->group, 0);
+    const struct {
+        const char* failing;
+        int failures;
+        bool grouped;
+    } cases[] = {
+        {"", 0, false},
+        {"UGRP", 2, true},
+        {"GRUP", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        host.project = standin::MakeTemplateProject();
+        FailCalls(c.failing);
+        const CommandReport report = Import();
+        EXPECT_FALSE(WasInterrupted(report));
+        EXPECT_EQ(FailureCount(report), c.failures);
+        ASSERT_EQ(Bars("柱主筋_2").size(), 2U);
+        for (const Element* bar : Bars("柱主筋_2")) {
+            EXPECT_EQ(bar->group != 0, c.grouped);
+        }
+        EXPECT_THAT(Bars("柱フープ_4"), testing::IsEmpty());
+        EXPECT_FALSE(Bars("柱フープ個別変換用_1").empty());
     }
-    EXPECT_THAT(Bars("柱フープ_4"), testing::IsEmpty());
 }
 
 } // namespace

@@ -275,13 +275,32 @@ TEST_F(StirrupsTest, AHaunchFromEndToEndCarriesItsTaper) {
         EXPECT_THAT(Positions(kCombined).at(0), IsAt({code == 11 ? 0 : 6000 - total, 0, 4000}));
     }
 
-    // A part that takes no taper is placed all the same, and the closing message counts it, as it lacks the taper.
-    const standin::Part& part = *host.library.Find("ZRK標準 " + kCombined + ".gsm");
-    auto defaults = part.Defaults();
-    std::erase_if(defaults, [](const auto& parameter) { return parameter.name.ends_with("_Taper"); });
-    host.library.Add(part.Name(), defaults);
-    EXPECT_EQ(FailureCount(Import()), 1);
-    EXPECT_FALSE(Bars(kStirrup).empty());
+    // A part of another make may take no taper, and the stirrups are as they should be without it. One that has the
+    // tapers and refuses them leaves the combined object short of them, which is counted, beside the object that is not
+    // split; once the split has replaced it by single stirrups, which carry no taper, nothing is lacking.
+    const std::string part = "ZRK標準 " + kCombined + ".gsm";
+    std::vector<std::string> tapers;
+    for (const auto& parameter : host.library.Find(part)->Defaults()) {
+        if (parameter.name.ends_with("_Taper")) {
+            tapers.push_back(parameter.name);
+        }
+    }
+    ASSERT_FALSE(tapers.empty());
+    for (const auto& [make, lacking] : {std::pair{PartMake::Without, 0}, {PartMake::Refusing, 1}}) {
+        SCOPED_TRACE(make == PartMake::Without ? "without" : "refusing");
+        host.library = standin::Library::Load();
+        RemakePart(host.library, part, tapers, make);
+        host.project = standin::MakeTemplateProject();
+        FailCalls("GetSelection");
+        const CommandReport unsplit = Import();
+        host.failCall = nullptr;
+        EXPECT_EQ(FailureCount(unsplit), static_cast<int>(Bars(kCombined).size()) + lacking);
+
+        host.project = standin::MakeTemplateProject();
+        const CommandReport split = Import();
+        EXPECT_TRUE(split.CompletedInFull()) << ClosingMessage(split);
+        EXPECT_FALSE(Bars(kStirrup).empty());
+    }
 }
 
 TEST_F(StirrupsTest, AHaunchThatLeavesTheRunTakesNoPart) {

@@ -112,6 +112,34 @@ std::string Workbench::ProjectText() const {
     return text.str();
 }
 
+void RemakePart(Library& library, const std::string& part, const std::vector<std::string>& parameters, PartMake make) {
+    std::vector<host::HostParameter> defaults = library.Find(part)->Defaults();
+    const auto named = [&](const host::HostParameter& parameter) {
+        return std::ranges::count(parameters, parameter.name) > 0;
+    };
+    if (make == PartMake::Without) {
+        std::erase_if(defaults, named);
+    } else {
+        for (host::HostParameter& parameter : defaults) {
+            parameter.type = named(parameter) ? host::HostParameterType::Text : parameter.type;
+        }
+    }
+    library.Add(part, defaults);
+}
+
+const std::string& PartOf(const Host& host, const Element& object) {
+    const std::int32_t index = std::visit(
+        [](const auto& fields) -> std::int32_t {
+            if constexpr (requires { fields.libraryPart; }) {
+                return fields.libraryPart;
+            } else {
+                return 0;
+            }
+        },
+        object.record.fields);
+    return host.library.Find(index)->Name();
+}
+
 std::map<std::string, std::string> ElementLines(const std::string& projectText) {
     static const std::regex element(R"re(^\{"record":"element","guid":"([^"]+)".*)re");
     std::map<std::string, std::string> lines;

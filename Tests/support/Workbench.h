@@ -106,6 +106,17 @@ private:
     std::vector<const Element*> ElementsWhere(const std::function<bool(const Element&)>& wanted) const;
 };
 
+/// A library part of another make: one that lacks some parameters, or one that has them but will not take a number for
+/// them. The part keeps its name, so that it is found in place of the old one.
+enum class PartMake { Without, Refusing };
+
+/// Gives the library the part of that name anew, of that make as to the parameters named.
+void RemakePart(standin::Library& library, const std::string& part, const std::vector<std::string>& parameters,
+                PartMake make);
+
+/// The library part of a placed object.
+const std::string& PartOf(const standin::Host& host, const Element& object);
+
 /// Each element's line of the project file, by its GUID.
 std::map<std::string, std::string> ElementLines(const std::string& projectText);
 

@@ -86,8 +86,7 @@ void ChangeContour(ElementChange& change, const PlacementChange& line) {
     auto& slab = change.As<HostSlab>();
     HostPolygonCorrection correction{MakePolygon(points)};
     if (Failed(HostUtilityCall(HostSelector::REPO, &correction))) {
-        change.Fail(); // the slab takes the contour uncorrected
-        correction.corrected.clear();
+        correction.corrected.clear(); // the slab takes the contour as given, which is no failure
     }
     HostCorrectedPolygon contour = TakeSlabPolygon(correction);
     extras->edgeTrims = CarryOver(extras->edgeTrims, contour, {HostEdgeTrimKind::Vertical, std::numbers::pi / 4});

@@ -11,6 +11,7 @@
 #include "system/System.h"
 
 #include <numbers>
+#include <ranges>
 #include <regex>
 
 using namespace sample;
@@ -682,34 +683,54 @@ TEST_F(UpdateTest, AnElementThatTheHostLeavesIncompleteStaysAndIsCountedOnce) {
         Change(*this, "スラブ", "S1",
                {Line("RC", "XY座標", "Coordinates", "(0*0*0)-(6000*0*0)-(6000*4000*0)", "string"),
                 Line("RC", "コンクリート", "Fc", "Fc21", "string")});
+    // Clockwise, which the host's correction would turn.
+    const PlacementRecord clockwise = Change(
+        *this, "スラブ", "S1", {Line("RC", "XY座標", "Coordinates", "(0*0*0)-(6000*4000*0)-(6000*0*0)", "string")});
     const struct {
         const char* what;
         std::vector<PlacementRecord> records;
         std::vector<std::string_view> failing;
         Difference expected;
+        int failures;
     } cases[] = {
         {"an added column that the host does not classify",
          {{"柱", "追加", {}, {}, {members.at("SC2")}}},
          {"AddElementClassification"},
-         {{}, {}, {"SC2"}}},
+         {{}, {}, {"SC2"}},
+         1},
         {"a replacing column that the host does not classify",
          Restructure(*this, "柱", "C2", "RC", "S", "SC2"),
          {"AddElementClassification"},
-         {{}, {"C2"}, {"SC2"}}},
-        {"a slab whose new contour the host does not correct", {contour}, {"REPO"}, {{"S1"}}},
-        {"a slab whose new contour and IFC property the host refuses", {contour}, {"REPO", "SetIfcProperty"}, {{"S1"}}},
+         {{}, {"C2"}, {"SC2"}},
+         1},
+        // The correction is the host's service; the slab takes its contour as given, and is complete.
+        {"a slab whose new contour the host does not correct", {clockwise}, {"REPO"}, {{"S1"}}, 0},
+        {"a slab whose new contour and IFC property the host refuses",
+         {contour},
+         {"REPO", "SetIfcProperty"},
+         {{"S1"}},
+         1},
     };
     for (const auto& c : cases) {
         host.failCall = [&](std::string_view call, std::int64_t) { return std::ranges::count(c.failing, call) > 0; };
         const CommandReport report = Update(model, c.records);
         host.failCall = nullptr;
-        EXPECT_EQ(FailureCount(report), 1) << c.what;
+        EXPECT_EQ(FailureCount(report), c.failures) << c.what;
         const Difference difference = Compare(ProjectText());
         EXPECT_EQ(difference.changed, c.expected.changed) << c.what;
         EXPECT_EQ(difference.removed, c.expected.removed) << c.what;
         EXPECT_EQ(difference.added, c.expected.added) << c.what;
         ASSERT_TRUE(host.project.Undo());
     }
+
+    FailCalls("REPO");
+    Update(model, {clockwise});
+    std::vector<std::pair<double, double>> corners;
+    for (const auto& point : ElementNamed("S1").Shape().polygon.coordinates | std::views::drop(1)) {
+        corners.emplace_back(point.x, point.y);
+    }
+    using testing::Pair;
+    EXPECT_THAT(corners, testing::ElementsAre(Pair(0.0, 0.0), Pair(6.0, 4.0), Pair(6.0, 0.0), Pair(0.0, 0.0)));
 }
 
 TEST_F(UpdateTest, StopsWithTheProjectUntouchedWhenThereIsNothingToGoOn) {
