@@ -7,6 +7,7 @@
 #include "frame/project/Stories.h"
 #include "platform/host/Operations.h"
 #include "toolkit/Classification.h"
+#include "toolkit/Elements.h"
 #include "toolkit/Ifc.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Text.h"
@@ -107,8 +108,12 @@ bool BuildPile(std::int32_t memberNumber) {
             return false;
         }
     }
-    if (piles.size() >= 2 && gConversionSettings.groupPiles.IsOne()) {
-        HostGroupingCall(piles, HostSelector::GRUP);
+    // Piles that the host would not group stand apart, where the settings ask for one group: each is counted.
+    if (piles.size() >= 2 && gConversionSettings.groupPiles.IsOne() &&
+        Failed(HostGroupingCall(piles, HostSelector::GRUP))) {
+        for (const API_Guid& pile : piles) {
+            NoteIncomplete(pile);
+        }
     }
     return true;
 }

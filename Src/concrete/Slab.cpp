@@ -3,7 +3,6 @@
 #include "concrete/SlabShape.h"
 #include "concrete/Surfaces.h"
 #include "data/BufferScope.h"
-#include "frame/context/Tally.h"
 #include "frame/project/MemberSteps.h"
 #include "frame/project/Stories.h"
 #include "toolkit/Classification.h"
@@ -92,7 +91,7 @@ bool BuildSlab(std::int32_t memberNumber) {
     for (const SlabPiece& piece : shape.pieces) {
         const auto element = shape.level ? CreateSlab(plate, piece) : CreateRoof(plate, piece);
         if (!element) {
-            CountFailure();
+            CountLostElement();
             continue;
         }
         if (&piece == &shape.pieces.back()) { // the comparison program knows a member by its last piece

@@ -96,7 +96,7 @@ bool BuildPiece(const WallPiece& piece, const WallRows& rows, std::string_view l
     WriteWallProperties(wall->guid, rows);
     AddClassificationToElement(wall->guid, "壁");
     if (!hasItsHeight) {
-        CountFailure(wall->guid);
+        NoteIncomplete(wall->guid);
         return true;
     }
     WriteWallIfcProperties(wall->guid, rows);
@@ -135,7 +135,7 @@ bool BuildWall(std::int32_t memberNumber) {
 
     for (const WallPiece& piece : ListPieces(member)) {
         if (!BuildPiece(piece, rows, member.label)) {
-            CountFailure();
+            CountLostElement();
         }
     }
     return true;

@@ -1,6 +1,6 @@
 #include "concrete/WallOpening.h"
 
-#include "frame/context/Tally.h"
+#include "frame/project/MemberSteps.h"
 #include "frame/project/Stories.h"
 #include "toolkit/Classification.h"
 #include "toolkit/Elements.h"
@@ -121,14 +121,14 @@ void BuildWallOpening(const MemberRecord& member, const WallOpeningRecord& openi
                       const WallPlacementRecord& placement, const HostElementRecord& wall) {
     const auto holes = MeasureHoles(member, placement.story, wall.As<HostWall>());
     if (!holes) {
-        CountFailure();
+        project::CountLostElement();
         return;
     }
     const OpeningType type = GetOpeningType(opening.openingType);
     for (const Hole& hole : *holes) {
         const auto element = CreateOpening(type, hole, IsFlipped(type, placement), member.label, wall);
         if (!element) {
-            CountFailure();
+            project::CountLostElement();
             continue;
         }
         if (&hole == &holes->back()) { // the comparison program knows a member by its last piece

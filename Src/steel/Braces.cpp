@@ -97,17 +97,18 @@ const char* NameBraceKind(BraceKind kind) {
     return kind == BraceKind::Vertical ? "V" : kind == BraceKind::Horizontal ? "H" : "";
 }
 
-/// False as soon as the host rejects one of the values that say which brace this is.
+/// False as soon as the host rejects one of the values that say which brace this is: the brace stands, and the import
+/// stops there.
 bool Describe(const API_Guid& element, const BracePlacementRecord& placement, const BraceSectionRecord& section,
               const BraceType& type) {
     if (Failed(WriteIfcInteger(element, "GroupID", placement.groupId))) {
-        return false;
+        return StopAt(element);
     }
     WriteDimensions(element, section, type);
     if (Failed(WriteIfcInteger(element, "Type", placement.braceType)) ||
         Failed(WriteIfcText(element, "Z_End", gStoryNames[placement.end.story])) ||
         Failed(WriteIfcText(element, "Z_Start", gStoryNames[placement.start.story]))) {
-        return false;
+        return StopAt(element);
     }
     WriteIfcText(element, "SType", NameSectionType(section, type));
     const GridLineNames grid = GetGridLineNames(placement.start, placement.end);
@@ -115,7 +116,7 @@ bool Describe(const API_Guid& element, const BracePlacementRecord& placement, co
         Failed(WriteIfcText(element, "Grid_End_Y", grid.endY)) ||
         Failed(WriteIfcText(element, "Grid_Start_X", grid.startX)) ||
         Failed(WriteIfcText(element, "Grid_Start_Y", grid.startY))) {
-        return false;
+        return StopAt(element);
     }
     WriteStructureKind(element, {"S", "ブレース"});
     const NamedValues ifc = {

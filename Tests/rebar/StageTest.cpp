@@ -162,9 +162,9 @@ TEST_F(StageTest, AFailedCallCostsOneBarOrLeavesOneObjectWholeAndIsCounted) {
     ImportWithFailures(3);
 }
 
-// The member's bars are grouped for the split and ungrouped after it, when the combined objects are gone. Bars that stay
-// in their group are each counted; the hoops that replaced the combined objects are in no group. Bars that the host
-// would not group never were, and lack nothing.
+// The member's bars are grouped for the split and ungrouped after it, when the combined objects are gone. Bars that
+// stay in their group are each counted; the hoops that replaced the combined objects are in no group. Bars that the
+// host would not group never were, and lack nothing.
 TEST_F(StageTest, BarsThatStayGroupedAreCounted) {
     Detail detail = AddColumn({1, 1, 1});
     detail.mainBars.resize(2);

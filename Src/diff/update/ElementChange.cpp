@@ -2,6 +2,7 @@
 
 #include "frame/context/Tally.h"
 #include "frame/project/Stories.h"
+#include "toolkit/Elements.h"
 #include "toolkit/Ifc.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Parameters.h"
@@ -78,7 +79,7 @@ HostElementExtras* ElementChange::Reshape(std::initializer_list<HostField> marks
 void ElementChange::WriteBack() {
     // Extras that were not read must not be written: they would wipe the element's own.
     if (!hasExtras_ || !EditParameters() || !WriteToHost() || failed_) {
-        context::CountFailure(record_.guid); // once, with a refused IFC property
+        toolkit::NoteIncomplete(record_.guid); // once, with a refused IFC property
     }
 }
 

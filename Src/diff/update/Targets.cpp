@@ -65,39 +65,41 @@ void DeleteRemoved(const PlacementFileRecord& record, GuidSpan guids) {
     }
 }
 
-void AddMember(std::int32_t member) {
+frame::MemberOutcome AddMember(std::int32_t member) {
     if (!gMembers.Contains(member)) {
         CountFailure();
-        return;
+        return frame::MemberOutcome::Lost;
     }
     frame::BuildMember(member, project::BuildPass::Profiles);
-    frame::BuildMember(member, project::BuildPass::Elements);
+    return frame::BuildMember(member, project::BuildPass::Elements);
 }
 
 void ReplaceElements(GuidSpan old, std::span<const std::int32_t> members) {
-    const int failuresBefore = GetFailureCount();
-    const std::int64_t incompleteBefore = toolkit::CountIncompleteElements();
     toolkit::CreationLog log;
-    bool eachWasBuilt = true;
+    bool complete = true;
+    bool lossCounted = false;
     for (const std::int32_t member : members) {
         const std::size_t createdBefore = log.Created().size();
-        AddMember(member);
+        const frame::MemberOutcome outcome = AddMember(member);
         // A builder's filter can pass a member over without a word; only one without solids has nothing to show.
         const bool hasSolids = gMembers.Contains(member) && gMembers[member].solidCount > 0;
-        eachWasBuilt = eachWasBuilt && (log.Created().size() > createdBefore || !hasSolids);
+        complete = complete && outcome == frame::MemberOutcome::Finished &&
+                   (log.Created().size() > createdBefore || !hasSolids);
+        lossCounted = lossCounted || outcome != frame::MemberOutcome::Finished;
     }
 
-    // An element that stands incomplete has been built, and has been counted.
-    const bool counted = GetFailureCount() - failuresBefore > toolkit::CountIncompleteElements() - incompleteBefore;
-    if (!counted && eachWasBuilt && !log.Created().empty()) {
+    // An element that stands incomplete has been built, and has been noted.
+    if (complete && !log.Created().empty()) {
         DeleteElements(old);
         return;
     }
-    if (!counted) {
+    if (!lossCounted) {
         CountFailure();
     }
     if (!old.empty()) {
+        // What the deleted elements lacked is no loss: the old elements stay.
         DeleteElements(log.Created());
+        toolkit::ForgetIncomplete(log.Created());
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "diff/update/PlacementFile.h"
+#include "frame/import/MemberLoop.h"
 #include "platform/host/Interface.h"
 
 #include <span>
@@ -33,11 +34,13 @@ bool SaysRemoved(std::span<const PlacementChange> changes);
 /// value, and a list read past a bad count may name the wrong elements. Then the elements are counted instead.
 void DeleteRemoved(const PlacementFileRecord& record, host::GuidSpan guids);
 
-/// Builds the member as the bulk import would, with its profile if it is of steel.
-void AddMember(std::int32_t member);
+/// Builds the member as the bulk import would, with its profile if it is of steel. A number that names no member is
+/// counted, and lost.
+frame::MemberOutcome AddMember(std::int32_t member);
 
-/// Builds the members, and deletes the old elements once all of the new ones exist, be they incomplete. Otherwise the
-/// old ones stay, and what was built of the new ones is taken away again.
+/// Builds the members, and deletes the old elements once every builder has finished and made each element that it has
+/// solids for, be they incomplete. Otherwise the old ones stay, what was built of the new ones is taken away again, and
+/// the change is counted once, unless the builder has counted what it lost.
 void ReplaceElements(host::GuidSpan old, std::span<const std::int32_t> members);
 
 } // namespace diff

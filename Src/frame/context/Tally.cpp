@@ -20,10 +20,6 @@ void CountFailure(int elements) {
     gFailureCount.Get() = Truncate(static_cast<double>(gFailureCount.Get()) + elements);
 }
 
-void CountFailure(const host::API_Guid& element) {
-    NoteIncomplete(element);
-}
-
 int GetFailureCount() {
     return Truncate(static_cast<double>(gFailureCount.Get()) + static_cast<double>(CountIncompleteElements()));
 }

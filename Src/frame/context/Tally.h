@@ -3,18 +3,13 @@
 // filter passes over on purpose is no failure.
 #pragma once
 
-#include "platform/host/Guid.h"
-
 #include <string>
 
 namespace context {
 
 void CountFailure(int elements = 1);
 
-/// An element that stands but is not as it should be: counted once, however often it is counted.
-void CountFailure(const host::API_Guid& element);
-
-/// With the elements that stand incomplete.
+/// With the elements that stand incomplete (`toolkit::NoteIncomplete`).
 int GetFailureCount();
 
 /// Set by the wall builder when it passes over a wall that does not have four corners. Every command starts with false.

@@ -10,7 +10,6 @@
 #include "steel/Girders.h"
 #include "steel/Posts.h"
 #include "steel/SmallBeams.h"
-#include "toolkit/Elements.h"
 
 #include <algorithm>
 
@@ -70,7 +69,7 @@ bool RunPass(BuildPass pass) {
         }
         const ProgressStep step = pass == BuildPass::Profiles ? ProgressStep::CreateProfiles : builder->step;
         UpdateProgress(step, member, gMembers.Count());
-        if (!BuildMember(member, pass)) {
+        if (BuildMember(member, pass) == MemberOutcome::Stopped) {
             return false;
         }
     }
@@ -79,27 +78,29 @@ bool RunPass(BuildPass pass) {
 
 } // namespace
 
-bool BuildMember(std::int32_t member, BuildPass pass) {
-    const std::int64_t incompleteBefore = toolkit::CountIncompleteElements();
+MemberOutcome BuildMember(std::int32_t member, BuildPass pass) {
+    StartMember();
     bool goOn = true;
     try {
         const Builder* builder = FindBuilder(gMembers[member].kind, pass);
         if (builder == nullptr) {
-            return true;
+            return MemberOutcome::Finished;
         }
         goOn = builder->buildSteel != nullptr ? builder->buildSteel(member, pass) : builder->buildConcrete(member);
-        if (goOn) {
-            return true;
-        }
     } catch (const IndexError&) {
         // Only this member's data is at fault.
+        if (pass == BuildPass::Elements) {
+            CountFailure();
+        }
+        return MemberOutcome::Lost;
     }
-    // A builder that stopped at an element of its own that stands incomplete has been counted with that element.
-    const bool counted = !goOn && toolkit::CountIncompleteElements() > incompleteBefore;
-    if (pass == BuildPass::Elements && !counted) {
-        CountFailure();
+    if (!goOn) {
+        if (pass == BuildPass::Elements) {
+            CountFailure();
+        }
+        return MemberOutcome::Stopped;
     }
-    return goOn;
+    return HasLostAnElement() ? MemberOutcome::Lost : MemberOutcome::Finished;
 }
 
 bool CreateMembers(BuildPass pass) {

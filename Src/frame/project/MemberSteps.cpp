@@ -4,6 +4,7 @@
 #include "frame/context/Tally.h"
 #include "frame/project/Stories.h"
 #include "platform/host/Operations.h"
+#include "toolkit/Elements.h"
 #include "toolkit/Ifc.h"
 #include "toolkit/Numbers.h"
 #include "toolkit/Properties.h"
@@ -35,9 +36,33 @@ bool GoToMemberStory(std::int32_t story) {
     return GoToStory(story);
 }
 
-bool SkipMember() {
+namespace {
+
+bool gElementLost = false;
+
+} // namespace
+
+void CountLostElement() {
     CountFailure();
+    gElementLost = true;
+}
+
+bool SkipMember() {
+    CountLostElement();
     return true;
+}
+
+bool StopAt(const API_Guid& element) {
+    ForgetIncomplete({&element, 1});
+    return false;
+}
+
+bool HasLostAnElement() {
+    return gElementLost;
+}
+
+void StartMember() {
+    gElementLost = false;
 }
 
 bool SkipOrStop(const PlacedObject& failed) {

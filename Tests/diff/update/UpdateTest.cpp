@@ -1,5 +1,6 @@
 // The update from newer structural data, through the loaded module: each kind of change reaches its own element and
 // no other, a flag that is off keeps its change out, and one undo takes the whole update back.
+#include "host/ProjectFile.h"
 #include "platform/host/Guid.h"
 #include "sample/Concrete.h"
 #include "sample/ConcretePanels.h"
@@ -13,6 +14,7 @@
 #include <numbers>
 #include <ranges>
 #include <regex>
+#include <sstream>
 
 using namespace sample;
 using namespace support;
@@ -731,6 +733,72 @@ TEST_F(UpdateTest, AnElementThatTheHostLeavesIncompleteStaysAndIsCountedOnce) {
     }
     using testing::Pair;
     EXPECT_THAT(corners, testing::ElementsAre(Pair(0.0, 0.0), Pair(6.0, 4.0), Pair(6.0, 0.0), Pair(0.0, 0.0)));
+}
+
+// The foundation's piles are built one by one. The first may stand without its
+// classification (noted), the second may not be built at all, since its part's
+// parameters cannot be set, which stops the builder. An import keeps what it
+// has built and counts each element that is missing or incomplete once. An
+// update deletes the old foundation only once the new one stands whole, be it
+// incomplete; otherwise it takes away what it built, keeps the old, and counts
+// the change.
+TEST_F(UpdateTest, WhatAFoundationsBuilderLeavesIsCountedOnceAndAnUpdateKeepsTheOldUnlessTheNewIsWhole) {
+    const auto piles = [&] { return static_cast<int>(ElementsNamed("P1").size()); };
+    const auto failing = [&](bool firstUnclassified, bool secondUnclassified, bool secondUnmade) {
+        const int already = piles(); // an update's old piles
+        // The first classification after a pile stands is that pile's.
+        host.failCall = [=, this, classified = 0](std::string_view call, std::int64_t) mutable {
+            const int built = piles() - already;
+            if (call == "AddElementClassification" && built > classified) {
+                classified = built;
+                return (built == 1 && firstUnclassified) || (built == 2 && secondUnclassified);
+            }
+            return call == "OPAR" && built == 1 && secondUnmade;
+        };
+    };
+    const struct {
+        const char* what;
+        bool firstUnclassified, secondUnclassified, secondUnmade;
+        int importFailures;
+        int importedPiles;
+        bool importInterrupted;
+        int updateFailures;
+        Difference updated;
+    } cases[] = {
+        {"a note, then a stop", true, false, true, 2, 1, true, 1, {}},
+        {"a stop without a note", false, false, true, 1, 1, true, 1, {}},
+        {"two notes", true, true, false, 2, 2, false, 2, {{}, {"F1", "P1", "P1"}, {"F1", "P1", "P1"}}},
+    };
+    const Names old = Guids("P1");
+    const PlacementRecord rebuilt = {"基礎",
+                                     "変更",
+                                     {Line("基礎", "符号", "符号", "F1", "string")},
+                                     {Guids("F1").at(0), old.at(0), old.at(1)},
+                                     {members.at("F1"), members.at("P1")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string imported = ProjectText();
+        host.project = standin::MakeTemplateProject();
+        failing(c.firstUnclassified, c.secondUnclassified, c.secondUnmade);
+        const CommandReport import = Import();
+        host.failCall = nullptr;
+        EXPECT_EQ(WasInterrupted(import), c.importInterrupted);
+        EXPECT_EQ(FailureCount(import), c.importFailures);
+        EXPECT_EQ(piles(), c.importedPiles);
+        EXPECT_EQ(ElementsNamed("F1").size(), 1U);
+
+        std::istringstream text(imported);
+        host.project = standin::ReadProject(text, host.library);
+        failing(c.firstUnclassified, c.secondUnclassified, c.secondUnmade);
+        const CommandReport update = Update(model, {rebuilt});
+        host.failCall = nullptr;
+        EXPECT_EQ(FailureCount(update), c.updateFailures);
+        const Difference difference = Compare(ProjectText());
+        EXPECT_EQ(difference.changed, c.updated.changed);
+        EXPECT_EQ(difference.removed, c.updated.removed);
+        EXPECT_EQ(difference.added, c.updated.added);
+        ASSERT_TRUE(host.project.Undo());
+    }
 }
 
 TEST_F(UpdateTest, StopsWithTheProjectUntouchedWhenThereIsNothingToGoOn) {
