@@ -735,13 +735,10 @@ TEST_F(UpdateTest, AnElementThatTheHostLeavesIncompleteStaysAndIsCountedOnce) {
     EXPECT_THAT(corners, testing::ElementsAre(Pair(0.0, 0.0), Pair(6.0, 4.0), Pair(6.0, 0.0), Pair(0.0, 0.0)));
 }
 
-// The foundation's piles are built one by one. The first may stand without its
-// classification (noted), the second may not be built at all, since its part's
-// parameters cannot be set, which stops the builder. An import keeps what it
-// has built and counts each element that is missing or incomplete once. An
-// update deletes the old foundation only once the new one stands whole, be it
-// incomplete; otherwise it takes away what it built, keeps the old, and counts
-// the change.
+// The foundation's piles are built one by one. The first may stand without its classification (noted), the second may
+// not be built at all, since its part's parameters cannot be set, which stops the builder. An import keeps what it has
+// built and counts each element that is missing or incomplete once. An update deletes the old foundation only once the
+// new one stands whole, be it incomplete; otherwise it takes away what it built, keeps the old, and counts the change.
 TEST_F(UpdateTest, WhatAFoundationsBuilderLeavesIsCountedOnceAndAnUpdateKeepsTheOldUnlessTheNewIsWhole) {
     const auto piles = [&] { return static_cast<int>(ElementsNamed("P1").size()); };
     const auto failing = [&](bool firstUnclassified, bool secondUnclassified, bool secondUnmade) {
@@ -799,6 +796,39 @@ TEST_F(UpdateTest, WhatAFoundationsBuilderLeavesIsCountedOnceAndAnUpdateKeepsThe
         EXPECT_EQ(difference.added, c.updated.added);
         ASSERT_TRUE(host.project.Undo());
     }
+}
+
+// The settings ask for the piles of a foundation to be grouped. Piles that the host will not group stand apart, and
+// each is counted, whether the import builds them or an update builds them again.
+TEST_F(UpdateTest, PilesThatTheHostWillNotGroupAreEachCounted) {
+    const auto grouped = [&] {
+        return std::ranges::count_if(ElementsNamed("P1"), [](const Element* pile) { return pile->group != 0; });
+    };
+    settings[Setting::GroupPiles] = 1;
+    host.project = standin::MakeTemplateProject();
+    ImportInFull();
+    ASSERT_EQ(grouped(), 2);
+    const std::string imported = ProjectText();
+    const Names old = Guids("P1");
+
+    host.project = standin::MakeTemplateProject();
+    FailCalls("GRUP");
+    const CommandReport import = Import();
+    EXPECT_TRUE(!WasInterrupted(import) && FailureCount(import) == 2) << ClosingMessage(import);
+    EXPECT_EQ(ElementsNamed("P1").size(), 2U);
+    EXPECT_EQ(grouped(), 0);
+
+    std::istringstream text(imported);
+    host.project = standin::ReadProject(text, host.library);
+    const CommandReport update = Update(model, {{"基礎",
+                                                 "変更",
+                                                 {Line("基礎", "符号", "符号", "F1", "string")},
+                                                 {Guids("F1").at(0), old.at(0), old.at(1)},
+                                                 {members.at("F1"), members.at("P1")}}});
+    EXPECT_EQ(FailureCount(update), 2) << ClosingMessage(update);
+    EXPECT_THAT(Guids("P1"), testing::Each(testing::Not(testing::AnyOfArray(old))));
+    EXPECT_EQ(ElementsNamed("P1").size(), 2U);
+    EXPECT_EQ(grouped(), 0);
 }
 
 TEST_F(UpdateTest, StopsWithTheProjectUntouchedWhenThereIsNothingToGoOn) {
