@@ -152,6 +152,18 @@ TEST_F(ElementsTest, ClassificationTakesTheFirstSystemAndAParentBeforeItsChildre
     });
 }
 
+// The look-up asks for the children of every item, and takes a failure for a branch it could not see: a leaf must
+// answer with none.
+TEST_F(ElementsTest, ALeafClassificationItemHasNoChildrenAndNoFailure) {
+    host.project.classificationItems = {{"root"}, {"leaf", 1, 1}};
+    RunCommand([] {
+        std::vector<API_ClassificationItem> children = {{}};
+        EXPECT_FALSE(
+            Failed(HostGetClassificationItemChildren(FindClassificationItemById("leaf").value().guid, children)));
+        EXPECT_TRUE(children.empty());
+    });
+}
+
 TEST_F(ElementsTest, IfcValuesKeepTheirTypeAndOrderAndARejectedOneStopsNothing) {
     const standin::Element& element = Place();
     RunCommand([&] {
