@@ -19,8 +19,18 @@ struct ClassificationItems {
     bool complete = true;
 };
 
-/// Only a complete look-up is kept: an incomplete one is tried again by the next element.
-CommandCache<std::optional<ItemsById>> gClassificationItems;
+/// Where the host keeps failing to list one branch, every walk asks again for the children of every item it reaches,
+/// so walking anew for each element would cost a call per item for every element. A refusal that passes is over within
+/// a few walks; after that, the last look-up serves the rest of the command, incomplete as it is.
+constexpr int kClassificationWalksPerCommand = 3;
+
+/// A complete look-up is kept at once; an incomplete one is walked again by the next element, up to the bound.
+struct KeptItems {
+    ClassificationItems items;
+    int walks = 0;
+};
+
+CommandCache<KeptItems> gClassificationItems;
 
 void CollectClassificationChildren(const API_Guid& parent, ClassificationItems& items);
 
@@ -63,20 +73,15 @@ struct Found {
 };
 
 Found Find(std::string_view id) {
-    const auto pick = [id](const ItemsById& items) {
-        const auto found = items.find(id);
-        return found != items.end() ? std::optional(found->second) : std::nullopt;
-    };
-    auto& cached = gClassificationItems.Get();
-    if (cached) {
-        return {pick(*cached)};
+    KeptItems& kept = gClassificationItems.Get();
+    if (kept.walks == 0 || (!kept.items.complete && kept.walks < kClassificationWalksPerCommand)) {
+        kept.items = LookUpClassificationItems();
+        ++kept.walks;
     }
-    ClassificationItems items = LookUpClassificationItems();
-    std::optional<API_ClassificationItem> item = pick(items.byId);
-    if (items.complete) {
-        cached = std::move(items.byId);
-    }
-    const bool known = items.complete || item.has_value();
+    const auto found = kept.items.byId.find(id);
+    std::optional<API_ClassificationItem> item =
+        found != kept.items.byId.end() ? std::optional(found->second) : std::nullopt;
+    const bool known = kept.items.complete || item.has_value();
     return {std::move(item), known};
 }
 
@@ -86,13 +91,12 @@ std::optional<API_ClassificationItem> FindClassificationItemById(std::string_vie
     return Find(id).item;
 }
 
-bool AddClassificationToElement(const API_Guid& element, std::string_view id) {
+void AddClassificationToElement(const API_Guid& element, std::string_view id) {
     const Found found = Find(id);
     const bool added = found.known && (!found.item || !Failed(HostAddElementClassification(element, found.item->guid)));
     if (!added) {
         NoteIncomplete(element);
     }
-    return added;
 }
 
 } // namespace toolkit

@@ -170,6 +170,38 @@ TEST_F(ConcreteBuildersTest, AnElementThatStandsWithoutAnIfcPropertyOrItsClassif
     }
 }
 
+// The host never lists the children of one item: the look-up is walked again only a few times in the command, not
+// once for each element, and what it found serves the rest.
+TEST_F(ConcreteBuildersTest, AClassificationBranchThatTheHostNeverListsCostsABoundedNumberOfLookUps) {
+    host.project = standin::MakeTemplateProject();
+    host.project.classificationItems = {{"建築要素"}, {"躯体", 1, 1},   {"柱", 1, 2},   {"梁", 1, 2},
+                                        {"壁", 1, 1}, {"スラブ", 1, 1}, {"基礎", 1, 1}, {"杭", 1, 1}};
+    // A walk goes parent before children, so its second look-up of children is that of the frame.
+    int lookUps = 0;
+    int childrenInWalk = 0;
+    host.failCall = [&](std::string_view call, std::int64_t) {
+        childrenInWalk = call == "GetClassificationSystems" ? 0 : childrenInWalk;
+        const bool children = call == "GetClassificationItemChildren";
+        childrenInWalk += children ? 1 : 0;
+        lookUps += children || call == "GetClassificationRootItems" || call == "GetClassificationSystems" ? 1 : 0;
+        return children && childrenInWalk == 2;
+    };
+    const CommandReport report = Import();
+
+    // A whole walk: the systems, the root items of the one system, the children of each of the 8 items.
+    const int walk = 1 + 1 + 8;
+    EXPECT_LE(lookUps, 3 * walk);
+    EXPECT_FALSE(WasInterrupted(report));
+    EXPECT_EQ(FailureCount(report), 6);
+    EXPECT_THAT(Missing(), IsEmpty());
+    Names classified;
+    for (const Element* element : host.project.Elements()) {
+        classified.push_back(element->id + ' ' + element->classification);
+    }
+    EXPECT_THAT(classified, ElementsAre("footing 基礎", "pile 杭", "wrap ", "stub ", "column ", "post ", "girder ",
+                                        "beam ", "wall 壁", "K4 壁", "slab スラブ"));
+}
+
 // The project's own definitions may not take the values, whose types and whose availability to each kind of element
 // are the project's choice: an element whose list the host refuses is complete. One whose value was left out because
 // the definitions could not be listed is not.
