@@ -9,6 +9,14 @@ using namespace support;
 
 namespace {
 
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
+}
+
+} // namespace
+
+namespace {
+
 struct Fault {
     std::string what;
     std::string damage; ///< SQL
@@ -50,6 +58,40 @@ TEST_F(FaultRegressionTest, EachFoundFaultEndsAsItShould) {
         EXPECT_FALSE(WasInterrupted(report)) << fault.what << ": " << ClosingMessage(report);
         EXPECT_EQ(FailureCount(report), fault.failures) << fault.what;
         EXPECT_EQ(host.project.Elements().size() + fault.failures, elementsOfUndamaged) << fault.what;
+    }
+}
+
+// An element that differs after a failed host call must be owned up to, unless it differs only in what a sound project
+// or host may refuse it too.
+TEST(FaultRunCheck, PassesOnlyWhatASoundSetupMayRefuse) {
+    const auto slab = [](const std::string& polygon, const std::string& attributes, const std::string& properties,
+                         const std::string& classification = "スラブ") {
+        return R"({"record":"element","guid":"G1","type":"slab","id":"S1","polygon":)" + polygon +
+               R"(,"ifc":{"ZRKPropertySet":{"guid":"S1"}},"ifcAttributes":)" + attributes + R"(,"properties":)" +
+               properties + R"(,"classification":")" + classification + "\"}\n";
+    };
+    const std::string square = "[[0.0,0.0],[6.0,0.0],[6.0,4.0],[0.0,4.0]]";
+    const std::string attributes = R"({"Name":"S1","PredefinedType":"BASESLAB"})";
+    const std::string properties = R"({"ZRK_符号":"S1"})";
+    const std::string clean = slab(square, attributes, properties);
+    const struct {
+        const char* what;
+        std::string later;
+        int differing;
+    } cases[] = {
+        {"the same", clean, 0},
+        {"without its user properties", slab(square, attributes, "{}"), 0},
+        {"without its IFC type", slab(square, R"({"Name":"S1"})", properties), 0},
+        {"with its contour as given",
+         slab("[[0.0,0.0],[0.0,4.0],[6.0,4.0],[6.0,0.0],[0.0,0.0]]", attributes, properties), 0},
+        {"with a corner elsewhere", slab("[[0.0,0.0],[6.0,0.0],[6.0,5.0],[0.0,4.0]]", attributes, properties), 1},
+        {"with another attribute", slab(square, R"({"Name":"S2","PredefinedType":"BASESLAB"})", properties), 1},
+        {"without its classification", slab(square, attributes, properties, ""), 1},
+        {"without its IFC guid", Replace(clean, R"({"guid":"S1"})", "{}"), 1},
+        {"missing", "", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountDifferingElements(clean, c.later), c.differing) << c.what;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/Workbench.h"
 
+#include "host/Json.h"
 #include "host/ProjectFile.h"
 #include "siblings/Choices.h"
 
@@ -153,12 +154,51 @@ std::map<std::string, std::string> ElementLines(const std::string& projectText) 
     return lines;
 }
 
+namespace {
+
+/// The line without what a sound project, host or library part may refuse an element, which the module therefore does
+/// not count:
+///  - its user-property values, which go into the project's own definitions;
+///  - a slab's or roof's IFC type ("PredefinedType"), which a roof may not take;
+///  - a slab's contour as it was given rather than as the host corrects it: the same corners, in another order or with
+///    a corner repeated, and the edges' settings in the corners' order;
+///  - a dispensable parameter that its library part lacks: none here, as the stand-in's parts have every parameter.
+std::string WithoutWhatASoundSetupMayRefuse(const std::string& line) {
+    Json element = Json::parse(line);
+    element.erase("properties");
+    if (element.contains("ifcAttributes")) {
+        element["ifcAttributes"].erase("PredefinedType");
+    }
+    const auto sort = [](Json& list, bool distinct) {
+        std::vector<Json> items(list.begin(), list.end());
+        std::ranges::sort(items);
+        if (distinct) {
+            items.erase(std::unique(items.begin(), items.end()), items.end());
+        }
+        list = items;
+    };
+    const std::string type = element.value("type", "");
+    if ((type == "slab" || type == "roof") && element.contains("polygon") && !element.contains("holes")) {
+        sort(element["polygon"], true);
+        for (const char* edges : {"edgeTrims", "edgeSurfaces"}) {
+            if (element.contains(edges)) {
+                sort(element[edges], false);
+            }
+        }
+    }
+    return element.dump();
+}
+
+} // namespace
+
 int CountDifferingElements(const std::string& expected, const std::string& later) {
     const auto wanted = ElementLines(expected);
     const auto now = ElementLines(later);
     return static_cast<int>(std::ranges::count_if(wanted, [&](const auto& entry) {
         const auto found = now.find(entry.first);
-        return found == now.end() || found->second != entry.second;
+        return found == now.end() ||
+               (found->second != entry.second &&
+                WithoutWhatASoundSetupMayRefuse(found->second) != WithoutWhatASoundSetupMayRefuse(entry.second));
     }));
 }
 
