@@ -1,4 +1,5 @@
 #include "system/System.h"
+#include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/Unicode.h"
 #include "support/Links.h"
@@ -67,7 +68,9 @@ TEST(RenameFile, ReplacesAFileButNotAFolder) {
     EXPECT_EQ(ReadFile(folder / u"表 old"), "new");
     EXPECT_FALSE(PathExists(top + "\\表 new"));
 
+    const Stopwatch refused;
     EXPECT_FALSE(RenameFile(top + "\\表 old", top + "\\表 folder"));
+    EXPECT_LT(refused.Seconds(), 0.5) << "a folder in the way is not waited for";
     EXPECT_FALSE(RenameFile(top + "\\表 new", top + "\\表 other")) << "nothing is there";
     EXPECT_EQ(ReadFile(folder / u"表 old"), "new");
 }

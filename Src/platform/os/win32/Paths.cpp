@@ -1,3 +1,4 @@
+#include "platform/os/Clock.h"
 #include "platform/os/System.h"
 #include "platform/os/win32/Handle.h"
 #include "platform/os/win32/Wide.h"
@@ -14,6 +15,10 @@ namespace os {
 namespace {
 
 constexpr DWORD kLongestPath = 32768;
+
+/// How long a rename waits for another program to let go of the file, and how often it tries meanwhile.
+constexpr double kSecondsToWaitOutAHold = 1;
+constexpr double kSecondsBetweenAttempts = 0.05;
 
 fs::path GetModuleFile(HMODULE module) {
     std::wstring path(kLongestPath, L'\0');
@@ -44,6 +49,12 @@ bool IsFolder(DWORD attributes) {
 
 bool IsLink(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+/// A virus scanner or an indexer may open a file that was closed a moment ago, and refuse others its use until it is
+/// done with it.
+bool MayBeABriefHold(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
 }
 
 bool DeleteEntry(const fs::path& entry);
@@ -104,7 +115,18 @@ bool IsSameFile(const std::string& first, const std::string& second) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    return MoveFileExW(ToNativePath(from).c_str(), ToNativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING);
+    const fs::path source = ToNativePath(from);
+    const fs::path target = ToNativePath(to);
+    const Stopwatch waited;
+    while (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        // Access is denied for good, too, when a folder has the name.
+        if (!MayBeABriefHold(GetLastError()) || IsFolder(GetFileAttributesW(target.c_str())) ||
+            waited.Seconds() >= kSecondsToWaitOutAHold) {
+            return false;
+        }
+        Pause(kSecondsBetweenAttempts);
+    }
+    return true;
 }
 
 bool DeleteFolderTree(const std::string& folder, bool keepFolder) {
