@@ -4,9 +4,14 @@
 
 #include <cfloat>
 
+#ifdef _WIN32
+#include "support/HeldFile.h"
+#endif
+
 using namespace host;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSubsetOf;
 using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
@@ -75,6 +80,29 @@ TEST_F(ModelExport, LeavesNoFileAfterAFullDisk) {
         EXPECT_THAT(FilesWritten(), IsEmpty());
     }
 }
+
+#ifdef _WIN32
+// A virus scanner or an indexer may open a file as soon as it is written, and Windows refuses to rename it meanwhile.
+TEST_F(ModelExport, WaitsOutABriefHoldOnAFileButNotALongOne) {
+    Put(HostElementType::Door, HostOpening());
+    for (const double heldFor : {3.0, 0.2}) {
+        SCOPED_TRACE(testing::Message() << "held for " << heldFor << " s");
+        support::WriteFile(folder / "Slab.csv.tmp", "");
+        const support::HeldFile held(folder / "Slab.csv.tmp", heldFor);
+        if (heldFor > 1) {
+            ExpectFileFailure();
+            // Windows lets nobody delete a file while it is held so; Wine may.
+            EXPECT_THAT(FilesWritten(), IsSubsetOf({"Slab.csv.tmp"}));
+        } else {
+            EXPECT_EQ(Export().status, HostError::None);
+            EXPECT_THAT(report.messages, IsEmpty());
+            EXPECT_THAT(FilesWritten(),
+                        UnorderedElementsAre("Attribute.csv", "Column.csv", "Beam.csv", "Wall.csv", "Window.csv",
+                                             "Door.csv", "Slab.csv", "Object.csv", "Grid.csv"));
+        }
+    }
+}
+#endif
 
 TEST_F(ModelExport, EndsWithoutAMessageWhenTheHostWithholdsAList) {
     Put(HostElementType::Door, HostOpening());
