@@ -74,7 +74,8 @@ std::string FromNativePath(const std::filesystem::path& path);
 /// Whether both paths exist and lead to one file.
 bool IsSameFile(const std::string& first, const std::string& second);
 
-/// Gives the file the name `to`, in place of a file that has it. False when the file keeps its old name.
+/// Gives the file the name `to`, in place of a file that has it. False when the file keeps its old name. Waits up to a
+/// second for a program that holds the file open, as a virus scanner may, to let go of it.
 bool RenameFile(const std::string& from, const std::string& to);
 
 /// Deletes everything in the folder, and the folder itself unless `keepFolder`. A link is removed, never followed.
