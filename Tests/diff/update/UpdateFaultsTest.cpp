@@ -11,8 +11,11 @@
 #include "support/Workbench.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 
 using namespace standin;
@@ -23,12 +26,18 @@ namespace {
 constexpr std::chrono::seconds kAllowance{60};
 constexpr std::int64_t kParts = 8;
 
+/// What the clean update owns up to: the column whose steel member is not one, and so stays. The line of 1e400 is
+/// not a number that can be read, and so is passed over like any other line without a value.
+constexpr int kCleanFailures = 1;
+
 /// The building imported with its bars, and a placement file with a record of every kind, which names its elements by
 /// their GUIDs.
 class UpdateFaultsTest : public testing::Test, public Workbench {
 protected:
     UpdateFaultsTest() {
         settings[Setting::Rebar] = 1;
+        settings[Setting::Grids] = 1;      // so that the export writes its grid file
+        settings[Setting::GroupPiles] = 1; // so that a foundation's rebuild groups its piles
         sample::Model model = sample::MakeSampleBuilding({.spansX = 1, .spansY = 1, .stories = 2});
         model.SaveAs(dataFile);
         const CommandReport import = ImportJob(PathToModuleText(dataFile));
@@ -41,19 +50,72 @@ protected:
         return host::GuidToText(ElementsOn(layer).at(which)->record.guid);
     }
 
+    /// The numbers in the member list of the members that `condition` selects, a condition on the list's columns.
+    std::vector<int> MembersWhere(const std::string& condition) const {
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
+        const std::string sql = "SELECT number FROM (SELECT ROW_NUMBER() OVER (ORDER BY rowid) AS number, * FROM "
+                                "Polygon3DArray) WHERE " +
+                                condition;
+        std::vector<int> numbers;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            numbers.push_back(sqlite3_column_int(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        EXPECT_THAT(numbers, testing::Not(testing::IsEmpty())) << sql;
+        return numbers;
+    }
+
+    /// The `which`-th footing, then the piles of its node. The sample gives a footing the IFC "guid"
+    /// "footing-X-Y-LEVEL", and the piles under it "piles-X-Y-LEVEL".
+    std::vector<const Element*> Foundation(std::size_t which) const {
+        std::vector<const Element*> footings;
+        std::ranges::copy_if(ElementsOn("ZRK-基礎"), std::back_inserter(footings),
+                             [](const Element* element) { return element->classification != "杭"; });
+        std::vector<const Element*> foundation = {footings.at(which)};
+        const std::string node =
+            std::get<std::string>(Ifc(*foundation[0], "guid").value()).substr(std::string_view("footing-").size());
+        for (const Element* element : ElementsOn("ZRK-基礎")) {
+            if (element->classification == "杭" && Ifc(*element, "guid") == standin::Value("piles-" + node)) {
+                foundation.push_back(element);
+            }
+        }
+        return foundation;
+    }
+
+    static std::vector<std::string> GuidsOf(const std::vector<const Element*>& elements) {
+        std::vector<std::string> guids;
+        for (const Element* element : elements) {
+            guids.push_back(host::GuidToText(element->record.guid));
+        }
+        return guids;
+    }
+
+    /// The footing's member and its piles' member.
+    std::vector<int> FoundationMembers(const std::vector<const Element*>& foundation) const {
+        const std::string node =
+            std::get<std::string>(Ifc(*foundation[0], "guid").value()).substr(std::string_view("footing-").size());
+        return MembersWhere("c6 = 'FFFHAI' AND c7 IN (SELECT c0 FROM FFFHAI WHERE c26 IN ('footing-" + node +
+                            "', 'piles-" + node + "'))");
+    }
+
+    /// The deletion and the addition come first, since the update carries out every deletion, then every addition,
+    /// then every change: so the records' host calls follow one another in the file's order.
     std::vector<sample::PlacementRecord> Records() const {
         using sample::ChangeLine;
         const auto line = [](const char* structure, const char* category, const char* name, const char* value,
                              const char* type = "double") {
             return ChangeLine{structure, category, name, value, type};
         };
-        std::vector<std::string> foundation = {GuidOn("ZRK-基礎")};
-        for (const Element* element : ElementsOn("ZRK-基礎")) {
-            if (element->classification == "杭") {
-                foundation.push_back(host::GuidToText(element->record.guid));
-            }
-        }
+        const int rcColumn = MembersWhere("c1 = 2302").front();
+        const int steelColumn = MembersWhere("c1 = 3002").front();
+        const std::vector<const Element*> rebuilt = Foundation(1);
         return {
+            {"小梁", "削除", {}, {GuidOn("ZRK-RC小梁")}},
+            {"小梁", "追加", {}, {}, {3}},
             {"梁",
              "変更",
              {line("RC", "XY座標", "begCX", "100"), line("RC", "レベル", "level", "50")},
@@ -81,13 +143,72 @@ protected:
              "変更",
              {line("基礎", "断面寸法", "B1", "2500"), line("杭", "符号", "基礎符号", "F1", "string"),
               line("杭", "断面寸法", "L", "12000", "int")},
-             foundation,
+             GuidsOf(Foundation(0)),
              {},
              {sample::Flag::Symbol}},
             {"ブレース", "変更", {line("S", "符号", "符号", "null", "string")}, {GuidOn("ZRK-ブレース")}},
-            {"小梁", "削除", {}, {GuidOn("ZRK-RC小梁")}},
-            {"小梁", "追加", {}, {}, {3}},
             {"柱", "変更", {line("S", "XY座標", "origoPosX", "1e400")}, {GuidOn("ZRK-S柱")}},
+            // Concrete to steel, with a steel member that can be built, and back.
+            {"柱",
+             "変更",
+             {line("RC", "符号", "符号", "null", "string"), line("S", "符号", "符号", "SC1", "string")},
+             {GuidOn("ZRK-RC柱", 2)},
+             {rcColumn, steelColumn}},
+            {"柱",
+             "変更",
+             {line("S", "符号", "符号", "null", "string"), line("RC", "符号", "符号", "C1", "string")},
+             {GuidOn("ZRK-S柱", 1)},
+             {rcColumn}},
+            // Another symbol: the footing and its piles are built anew.
+            {"基礎",
+             "変更",
+             {line("基礎", "符号", "符号", "F2", "string")},
+             GuidsOf(rebuilt),
+             FoundationMembers(rebuilt)},
+            // New sections, an ID, and properties of every type.
+            {"梁",
+             "変更",
+             {line("RC", "符号", "Shape", "400*800", "string"), line("RC", "符号", "符号", "G9", "string"),
+              line("RC", "XY座標", "isSlanted", "0", "int"), line("RC", "断面寸法", "B", "400"),
+              line("RC", "配筋情報", "main_bar_count", "4", "int"), line("RC", "継手", "joint_kind", "1", "bool"),
+              line("RC", "かぶり", "cover_top", "null", "int")},
+             {GuidOn("ZRK-RC大梁", 1)}},
+            {"柱",
+             "変更",
+             {line("S", "符号", "Shape", "x", "string"),
+              line("S", "断面寸法", "ProfileData", "500*500*22*22*0*0*0*0*0*0*0*0*2*4", "string"),
+              line("S", "XY座標", "coreAnchor", "4", "int"), line("S", "鉄骨強度", "steel_grade", "SN490B", "string")},
+             {GuidOn("ZRK-S柱", 2)}},
+            {"梁",
+             "変更",
+             {line("S", "符号", "Shape", "x", "string"),
+              line("S", "断面寸法", "ProfileData", "500*200*10*16*0*0*0*0*0*0*0*0*0*1", "string"),
+              line("S", "レベル", "level", "-50")},
+             {GuidOn("ZRK-S大梁")}},
+            {"ブレース",
+             "変更",
+             {line("S", "符号", "Shape", "x", "string"),
+              line("S", "断面寸法", "ProfileData", "250*250*9*14*13*0*0*0*0*0*0*0*1*38", "string"),
+              line("S", "XY座標", "isSlanted", "1", "int")},
+             {GuidOn("ZRK-ブレース", 1)}},
+            // A girder that is no more, and a footing whose level, bars and concrete change while its pile goes.
+            {"梁", "変更", {line("RC", "XY座標", "begCX", "null")}, {GuidOn("ZRK-RC大梁", 2)}},
+            {"基礎",
+             "変更",
+             {line("基礎", "レベル", "LV", "-1500"), line("基礎", "配筋情報", "TB1D", "D22", "string"),
+              line("基礎", "コンクリート", "Fc", "Fc30", "string"), line("杭", "符号", "基礎符号", "null", "string"),
+              line("杭", "断面寸法", "L", "null", "int")},
+             GuidsOf(Foundation(2)),
+             {},
+             {sample::Flag::Symbol}},
+            {"基礎",
+             "変更",
+             {line("基礎", "断面寸法", "B1", "null")},
+             {GuidsOf(Foundation(3)).front()},
+             {},
+             {sample::Flag::Symbol}},
+            // A small beam that the project lacks is built.
+            {"小梁", "変更", {line("RC", "レベル", "level", "0")}, {}, {MembersWhere("c1 = 2502").back()}},
         };
     }
 
@@ -128,9 +249,8 @@ class UpdateHostFailuresTest : public UpdateFaultsTest, public testing::WithPara
 
 TEST_P(UpdateHostFailuresTest, NoFailedCallLeavesAnythingOpenTouchesAnUnnamedElementOrHidesALoss) {
     const CommandReport clean = UpdateWith(placement_);
-    // The column whose steel member is not one cannot be replaced, and stays.
     const int expectedFailures = FailureCount(clean);
-    ASSERT_GE(expectedFailures, 1) << ClosingMessage(clean);
+    ASSERT_EQ(expectedFailures, kCleanFailures) << ClosingMessage(clean);
     ASSERT_THAT(clean.refusals, testing::IsEmpty());
     const std::string updated = ProjectText();
     const std::int64_t calls = clean.callCount;
@@ -168,6 +288,170 @@ TEST_P(UpdateHostFailuresTest, NoFailedCallLeavesAnythingOpenTouchesAnUnnamedEle
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpdateHostFailuresTest, testing::ValuesIn(AllFailingParts(kParts)), NameOfFailingPart);
+
+/// An element's line without the GUIDs in it, which the host gives out in turn, so that they shift when a creation
+/// fails.
+std::string Content(const std::string& line) {
+    static const std::regex guid("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}");
+    return std::regex_replace(line, guid, "*");
+}
+
+using Contents = std::multiset<std::string>;
+
+/// What the clean update carries out of one record.
+struct RecordRun {
+    std::int64_t firstCall = 0;
+    std::int64_t lastCall = 0;
+    Contents built; ///< the elements that it creates
+};
+
+class TwoFailuresTest : public UpdateFaultsTest, public testing::WithParamInterface<std::int64_t> {
+protected:
+    struct Cut {
+        std::int64_t commandCall = 0; ///< the number of the call that begins the records' undoable command
+        std::int64_t calls = 0;
+        Contents built;
+    };
+
+    /// The elements of the project that the import did not leave.
+    Contents NewElements(const std::string& projectText) const {
+        const auto imported = ElementLines(imported_);
+        Contents contents;
+        for (const auto& [guid, line] : ElementLines(projectText)) {
+            if (!imported.contains(guid)) {
+                contents.insert(Content(line));
+            }
+        }
+        return contents;
+    }
+
+    /// The update with the file cut after its first `count` records: the difference of two such counts of host calls
+    /// is a record's share, and the difference of two projects what it builds. Whatever goes before the records must
+    /// not depend on them.
+    const Cut& CutAfter(const std::vector<sample::PlacementRecord>& records, std::size_t count) {
+        if (const auto found = cuts_.find(count); found != cuts_.end()) {
+            return found->second;
+        }
+        Cut cut;
+        host.failCall = [&](std::string_view name, std::int64_t number) {
+            cut.commandCall = name == "RunUndoableCommand" ? number : cut.commandCall;
+            return false;
+        };
+        const CommandReport report = UpdateWith(
+            sample::FormatPlacement({records.begin(), records.begin() + static_cast<std::ptrdiff_t>(count)}));
+        host.failCall = nullptr;
+        EXPECT_THAT(report.refusals, testing::IsEmpty()) << "cut after " << count << " records";
+        cut.calls = report.callCount;
+        cut.built = NewElements(ProjectText());
+        return cuts_.emplace(count, std::move(cut)).first->second;
+    }
+
+    RecordRun RunOf(const std::vector<sample::PlacementRecord>& records, std::size_t index) {
+        const Cut& without = CutAfter(records, 0);
+        const Cut& before = CutAfter(records, index);
+        const Cut& after = CutAfter(records, index + 1);
+        EXPECT_TRUE(before.commandCall == without.commandCall && after.commandCall == without.commandCall)
+            << "the calls before the records change with the records";
+        RecordRun run = {.firstCall = without.commandCall + (before.calls - without.calls) + 1,
+                         .lastCall = without.commandCall + (after.calls - without.calls)};
+        std::ranges::set_difference(after.built, before.built, std::inserter(run.built, run.built.end()));
+        return run;
+    }
+
+private:
+    std::map<std::size_t, Cut> cuts_;
+};
+
+std::string NameOf(const sample::PlacementRecord& record, std::size_t index) {
+    return "record " + std::to_string(index) + " (" + record.kind + " " + record.action + ")";
+}
+
+/// A record that names both elements and members has its elements replaced by what the members build, unless one of
+/// them cannot be.
+bool Replaces(const sample::PlacementRecord& record) {
+    return !record.elements.empty() && !record.members.empty();
+}
+
+TEST_P(TwoFailuresTest, WithinOneRecordEachReplacedMemberIsEitherOldOrNewUnlessOwnedUp) {
+    const std::vector<sample::PlacementRecord> records = Records();
+    const CommandReport clean = UpdateWith(placement_);
+    ASSERT_EQ(FailureCount(clean), kCleanFailures) << ClosingMessage(clean);
+    ASSERT_THAT(clean.refusals, testing::IsEmpty());
+    const std::string updated = ProjectText();
+    const auto cleanLines = ElementLines(updated);
+    const auto importLines = ElementLines(imported_);
+    const Contents cleanNew = NewElements(updated);
+
+    // Each record its share, and the replacements twice theirs.
+    std::vector<std::size_t> shares;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        shares.insert(shares.end(), Replaces(records[i]) ? 2 : 1, i);
+    }
+    const auto lineIn = [](const std::map<std::string, std::string>& lines,
+                           const std::string& guid) -> std::optional<std::string> {
+        const auto found = lines.find(guid);
+        return found != lines.end() ? std::optional(found->second) : std::nullopt;
+    };
+
+    const std::int64_t cases = IsLongFaultRun() ? 400 : 4;
+    Watchdog watchdog(kAllowance);
+    for (std::int64_t number = GetParam() * cases; number < (GetParam() + 1) * cases; ++number) {
+        Random random(static_cast<std::uint64_t>(number));
+        const std::size_t which = shares[static_cast<std::size_t>(number) % shares.size()];
+        const RecordRun run = RunOf(records, which);
+        ASSERT_GT(run.lastCall, run.firstCall) << NameOf(records[which], which) << " makes fewer than two host calls";
+        const std::int64_t n = Draw(random, run.firstCall, run.lastCall - 1);
+        const std::int64_t m = Draw(random, n + 1, run.lastCall);
+        const std::string description = "case " + std::to_string(number) + ": calls " + std::to_string(n) + " and " +
+                                        std::to_string(m) + " of " + NameOf(records[which], which) + ", its calls " +
+                                        std::to_string(run.firstCall) + " to " + std::to_string(run.lastCall);
+        watchdog.Begin(description);
+        host.failCall = [&](std::string_view, std::int64_t call) { return call == n || call == m; };
+        const CommandReport report = UpdateWith(placement_);
+        host.failCall = nullptr;
+        watchdog.End();
+
+        EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
+        ExpectUnnamedUntouched(placement_, description);
+        const std::string project = ProjectText();
+        const bool ownedUp = WasInterrupted(report) || FailureCount(report) > kCleanFailures;
+        if (CountDifferingElements(updated, project) > 0) {
+            EXPECT_TRUE(ownedUp || ClosingMessage(report).empty())
+                << description << ": the project is not what it should be, and the closing message says \""
+                << ClosingMessage(report) << '"';
+        }
+        const auto lines = ElementLines(project);
+        const Contents now = NewElements(project);
+        // The failing record's elements are either all old or all new; those of the others are as the clean update
+        // or the import leaves them.
+        for (std::size_t i = 0; i < records.size() && !ownedUp; ++i) {
+            bool asClean = true;
+            bool asImported = true;
+            if (i == which) {
+                for (const std::string& built : run.built) {
+                    asClean = asClean && now.count(built) == cleanNew.count(built);
+                    asImported = asImported && now.count(built) == cleanNew.count(built) - run.built.count(built);
+                }
+            }
+            for (const std::string& guid : records[i].elements) {
+                asClean = asClean && lineIn(lines, guid) == lineIn(cleanLines, guid);
+                asImported = asImported && lineIn(lines, guid) == lineIn(importLines, guid);
+            }
+            EXPECT_TRUE(asClean || asImported) << description << ": " << NameOf(records[i], i)
+                                               << " is neither as the clean update nor as the import leaves it, and "
+                                                  "the closing message says \""
+                                               << ClosingMessage(report) << '"';
+        }
+
+        const CommandReport next = UpdateWith(placement_);
+        EXPECT_TRUE(next.leaks.empty() && FailureCount(next) == kCleanFailures && ProjectText() == updated)
+            << description << ": the next update says \"" << ClosingMessage(next) << '"';
+    }
+    watchdog.Summarise();
+    std::printf("of the update's %lld host calls\n", static_cast<long long>(clean.callCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoFailuresTest, testing::Range<std::int64_t>(0, kParts));
 
 /// What can stand in a field of the placement file.
 const std::vector<std::string> kStrangeFields = {
