@@ -222,22 +222,35 @@ protected:
         return addOn.Run(kDifferentialImport);
     }
 
-    /// Every element of the imported project that the file does not name is as it was.
+    /// Every element of the imported project that the file does not name is as it was. A window or door goes with its
+    /// wall; and an update ungroups the piles that it names, which leaves the others of their group out of it too.
     void ExpectUnnamedUntouched(std::string placement, const std::string& description) const {
         std::ranges::transform(placement, placement.begin(), [](char c) { return c >= 'a' && c <= 'f' ? c - 32 : c; });
         static const std::regex owner(R"re("owner":"([^"]+)")re");
+        static const std::regex group(R"re(,"group":(\d+))re");
         const auto before = ElementLines(imported_);
         const auto after = ElementLines(ProjectText());
+        const auto isNamed = [&](const std::string& guid) { return placement.find(guid) != std::string::npos; };
+        std::set<std::string> namedGroups;
         for (const auto& [guid, line] : before) {
-            // A window or door goes with its wall.
             std::smatch match;
-            const bool ownerIsNamed =
-                std::regex_search(line, match, owner) && placement.find(match[1]) != std::string::npos;
-            if (placement.find(guid) != std::string::npos || ownerIsNamed) {
+            if (isNamed(guid) && std::regex_search(line, match, group)) {
+                namedGroups.insert(match[1]);
+            }
+        }
+        for (const auto& [guid, line] : before) {
+            std::smatch match;
+            const bool ownerIsNamed = std::regex_search(line, match, owner) && isNamed(match[1]);
+            if (isNamed(guid) || ownerIsNamed) {
                 continue;
             }
+            const bool inNamedGroup = std::regex_search(line, match, group) && namedGroups.contains(match[1]);
+            const auto withoutGroup = [&](const std::string& text) {
+                return inNamedGroup ? std::regex_replace(text, group, "") : text;
+            };
             const auto found = after.find(guid);
-            EXPECT_TRUE(found != after.end() && found->second == line) << description << ": " << guid << " changed";
+            EXPECT_TRUE(found != after.end() && withoutGroup(found->second) == withoutGroup(line))
+                << description << ": " << guid << " changed";
         }
     }
 
