@@ -31,13 +31,13 @@ Model MakeSampleBuilding(const BuildingSize& size) {
     WriteFrame(model, frame);
     WriteMaterials(model);
     WriteStandards(model);
-    const ConcreteFrame concrete = WriteBuildingConcrete(model, frame);
+    const ConcreteFrame concrete = WriteBuildingConcrete(model, frame, size.everyShape);
     WriteBuildingBars(model, frame, concrete);
     WriteBuildingGate(model, frame);
     // Details are matched to members by their order, so members without bars come last.
     WriteBuildingPanels(model, frame, concrete);
     WriteBuildingAnnex(model, frame);
-    WriteBuildingSteel(model, frame);
+    WriteBuildingSteel(model, frame, size.everyShape);
     return model;
 }
 

@@ -1,5 +1,7 @@
 #include "sample/BuildingConcrete.h"
 
+#include "sample/Placements.h"
+
 namespace sample {
 namespace {
 
@@ -56,9 +58,11 @@ std::vector<Node> Crossings(const Frame& frame, int level) {
     return nodes;
 }
 
-/// The girders of one grid line, from column face to column face, each connected with its neighbours.
+/// The girders of one grid line, from column face to column face, or with `halved` two in each span that meet at its
+/// middle; each connected with its neighbours.
 void WriteGirderLine(Model& model, const Frame& frame, ConcreteFrame& written, const Stored<BeamSection>& section,
-                     const std::vector<Node>& nodes, double columnSize) {
+                     const std::vector<Node>& nodes, double columnSize, bool halved) {
+    std::vector<RcBeam> girders;
     for (std::size_t end = 1; end < nodes.size(); ++end) {
         RcBeam girder = {
             .section = section,
@@ -67,18 +71,36 @@ void WriteGirderLine(Model& model, const Frame& frame, ConcreteFrame& written, c
             .startInset = columnSize / 2,
             .endInset = columnSize / 2,
         };
+        if (!halved) {
+            girders.push_back(girder);
+            continue;
+        }
+        const Point3 half = (frame.Position(girder.end) - frame.Position(girder.start)) / 2;
+        RcBeam second = girder;
+        girder.endOffset = half * -1;
+        girder.endInset = 0;
+        second.offset = half;
+        second.endOffset = half * -1;
+        second.startInset = 0;
+        second.guid = MakeGuid("girderX2", girder.start);
+        girders.push_back(girder);
+        girders.push_back(second);
+    }
+    for (std::size_t i = 0; i < girders.size(); ++i) {
+        RcBeam& girder = girders[i];
         const int number = model.NextNumber("Polygon3DArray");
-        if (end > 1) {
+        if (i > 0) {
             girder.connections.push_back({1, number - 1});
         }
-        if (end + 1 < nodes.size()) {
+        if (i + 1 < girders.size()) {
             girder.connections.push_back({2, number + 1});
         }
         WriteRcBeam(model, frame, written.beams.emplace_back(girder));
     }
 }
 
-void WriteGirders(Model& model, const Frame& frame, ConcreteFrame& written, const FrameSections& sections, int level) {
+void WriteGirders(Model& model, const Frame& frame, ConcreteFrame& written, const FrameSections& sections, int level,
+                  bool halvedGirders) {
     std::vector<std::vector<Node>> alongX(frame.LineCountY());
     std::vector<std::vector<Node>> alongY(frame.LineCountX());
     for (const Node& node : Crossings(frame, level)) {
@@ -88,11 +110,11 @@ void WriteGirders(Model& model, const Frame& frame, ConcreteFrame& written, cons
     const ColumnSection& column = level <= 2 ? sections.groundColumn : sections.upperColumn;
     for (const std::vector<Node>& line : alongX) {
         WriteGirderLine(model, frame, written, level == 1 ? sections.foundationGirder : sections.girderX, line,
-                        column.sizeX);
+                        column.sizeX, halvedGirders && level == 2);
     }
     for (const std::vector<Node>& line : alongY) {
         WriteGirderLine(model, frame, written, level == 1 ? sections.foundationGirder : sections.girderY, line,
-                        column.sizeY);
+                        column.sizeY, false);
     }
 }
 
@@ -116,7 +138,7 @@ void WriteSmallBeams(Model& model, const Frame& frame, ConcreteFrame& written, c
 
 } // namespace
 
-ConcreteFrame WriteBuildingConcrete(Model& model, const Frame& frame) {
+ConcreteFrame WriteBuildingConcrete(Model& model, const Frame& frame, bool halvedGirders) {
     const FrameSections sections = WriteSections(model);
     ConcreteFrame written = {.topLevel = frame.StoryCount(), .girderDepth = sections.girderX.depth};
     WritePileSection(model, written.pileSection);
@@ -127,7 +149,7 @@ ConcreteFrame WriteBuildingConcrete(Model& model, const Frame& frame) {
         WritePiles(model, frame, foundation);
         written.foundations.push_back(foundation);
     }
-    WriteGirders(model, frame, written, sections, 1);
+    WriteGirders(model, frame, written, sections, 1, halvedGirders);
 
     for (int story = 1; story < written.topLevel; ++story) {
         for (const Node& node : Crossings(frame, story)) {
@@ -135,7 +157,7 @@ ConcreteFrame WriteBuildingConcrete(Model& model, const Frame& frame) {
                                      .foot = node};
             WriteRcColumn(model, frame, written.columns.emplace_back(column));
         }
-        WriteGirders(model, frame, written, sections, story + 1);
+        WriteGirders(model, frame, written, sections, story + 1, halvedGirders);
         WriteSmallBeams(model, frame, written, sections, story + 1);
     }
     return written;

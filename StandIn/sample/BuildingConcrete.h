@@ -16,7 +16,8 @@ struct ConcreteFrame {
 };
 
 /// A footing with piles under every crossing, a column on it in every story, a girder along every grid line of every
-/// level, and above level 1 a small beam along Y through the middle of every bay.
-ConcreteFrame WriteBuildingConcrete(Model& model, const Frame& frame);
+/// level, and above level 1 a small beam along Y through the middle of every bay. `halvedGirders` makes each X girder
+/// of level 2 two, which meet at mid-span.
+ConcreteFrame WriteBuildingConcrete(Model& model, const Frame& frame, bool halvedGirders = false);
 
 } // namespace sample

@@ -24,6 +24,9 @@ public:
 
     const Stored<Section>& Next() { return sections_[turn_++ % sections_.size()]; }
 
+    /// Of the sections that have not had their turn yet.
+    std::size_t Unused() const { return sections_.size() - std::min(turn_, sections_.size()); }
+
 private:
     std::vector<Stored<Section>> sections_;
     std::size_t turn_ = 0;
@@ -47,7 +50,7 @@ void WriteColumns(Model& model, const Frame& frame) {
     }
 }
 
-void WriteGirders(Model& model, const Frame& frame) {
+void WriteGirders(Model& model, const Frame& frame, bool everySection) {
     const Haunch haunch = {{"BH", 550, 200, 9, 16, 0, SN490B}, kJointDistance - kColumnInset};
     const std::vector<SteelBeamSection> sections = {
         {.name = "SG1", .joint = "GJ1"},
@@ -59,9 +62,10 @@ void WriteGirders(Model& model, const Frame& frame) {
     };
     WriteGirderJoint(model, "GJ1");
     Rota rota(model, WriteSteelBeamSection, sections);
-    const auto write = [&](const Node& start, const Node& end) {
-        SteelBeam girder = {rota.Next(), start, end, {}, kColumnInset, kColumnInset};
+    const auto write = [&](const Node& start, const Node& end, Point3 offset = {}, const std::string& guid = {}) {
+        SteelBeam girder = {rota.Next(), start, end, offset, kColumnInset, kColumnInset};
         girder.jointDistance = girder.section.joint.empty() ? 0 : kJointDistance;
+        girder.guid = guid;
         WriteMember(model, PlaceSteelBeam(model, frame, girder));
     };
     const int roof = frame.StoryCount() + 1;
@@ -74,6 +78,14 @@ void WriteGirders(Model& model, const Frame& frame) {
                 write({x, y, roof}, {x, y + 1, roof});
             }
         }
+    }
+    // Spread evenly across the first bay, along X.
+    const std::size_t unused = everySection ? rota.Unused() : 0;
+    const double spacing = frame.spansY.front() / static_cast<double>(unused + 1);
+    for (std::size_t across = 1; across <= unused; ++across) {
+        const Node start = {1, 1, roof};
+        const Point3 offset = {0, spacing * static_cast<double>(across), 0};
+        write(start, {2, 1, roof}, offset, MakeGuid("girderAcross" + std::to_string(across), start));
     }
 }
 
@@ -138,10 +150,10 @@ void WriteBraces(Model& model, const Frame& frame) {
 
 } // namespace
 
-void WriteBuildingSteel(Model& model, const Frame& frame) {
+void WriteBuildingSteel(Model& model, const Frame& frame, bool everySection) {
     WriteSteelGrades(model);
     WriteColumns(model, frame);
-    WriteGirders(model, frame);
+    WriteGirders(model, frame, everySection);
     WriteSmallBeams(model, frame);
     WritePosts(model, frame);
     WriteBraces(model, frame);
