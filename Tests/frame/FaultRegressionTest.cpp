@@ -93,6 +93,10 @@ TEST(FaultRunCheck, PassesOnlyWhatASoundSetupMayRefuse) {
     for (const auto& c : cases) {
         EXPECT_EQ(CountDifferingElements(clean, c.later), c.differing) << c.what;
     }
+    // The project file leaves out the attributes of an element that has none.
+    const std::string typed = slab(square, R"({"PredefinedType":"BASESLAB"})", properties);
+    EXPECT_EQ(CountDifferingElements(typed, Replace(typed, R"(,"ifcAttributes":{"PredefinedType":"BASESLAB"})", "")),
+              0);
 }
 
 } // namespace

@@ -168,6 +168,9 @@ std::string WithoutWhatASoundSetupMayRefuse(const std::string& line) {
     element.erase("properties");
     if (element.contains("ifcAttributes")) {
         element["ifcAttributes"].erase("PredefinedType");
+        if (element["ifcAttributes"].empty()) {
+            element.erase("ifcAttributes");
+        }
     }
     const auto sort = [](Json& list, bool distinct) {
         std::vector<Json> items(list.begin(), list.end());
