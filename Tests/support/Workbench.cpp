@@ -154,8 +154,6 @@ std::map<std::string, std::string> ElementLines(const std::string& projectText) 
     return lines;
 }
 
-namespace {
-
 /// The line without what a sound project, host or library part may refuse an element, which the module therefore does
 /// not count:
 ///  - its user-property values, which go into the project's own definitions;
@@ -191,8 +189,6 @@ std::string WithoutWhatASoundSetupMayRefuse(const std::string& line) {
     }
     return element.dump();
 }
-
-} // namespace
 
 int CountDifferingElements(const std::string& expected, const std::string& later) {
     const auto wanted = ElementLines(expected);

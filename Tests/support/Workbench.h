@@ -120,8 +120,12 @@ const std::string& PartOf(const standin::Host& host, const Element& object);
 /// Each element's line of the project file, by its GUID.
 std::map<std::string, std::string> ElementLines(const std::string& projectText);
 
-/// The elements of the first project text that the second lacks or has otherwise, but for what a sound project, host or
-/// library part may refuse an element too, which is no failure (Workbench.cpp lists it).
+/// An element's line without what a sound project, host or library part may refuse it too, which is no failure
+/// (Workbench.cpp lists it).
+std::string WithoutWhatASoundSetupMayRefuse(const std::string& line);
+
+/// The elements of the first project text that the second lacks or has otherwise, but for what a sound setup may
+/// refuse.
 int CountDifferingElements(const std::string& expected, const std::string& later);
 
 /// The text of the command's last message that is not a question; empty when there is none.

@@ -254,6 +254,28 @@ protected:
         }
     }
 
+    /// The project text in which a pile that is still in the group that the import gave it shows no group: the update
+    /// ungroups the piles that it changes one by one, and one whose ungrouping the host refuses stays as the user had
+    /// it, which loses nothing.
+    std::string WithGroupsKeptFromTheImport(const std::string& projectText) const {
+        static const std::regex group(R"re(,"group":\d+)re");
+        const auto imported = ElementLines(imported_);
+        std::istringstream stream(projectText);
+        std::string text;
+        for (std::string line; std::getline(stream, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, group)) {
+                const auto lines = ElementLines(line);
+                const auto before = lines.empty() ? imported.end() : imported.find(lines.begin()->first);
+                if (before != imported.end() && before->second.find(match[0]) != std::string::npos) {
+                    line = std::regex_replace(line, group, "");
+                }
+            }
+            text += line + "\n";
+        }
+        return text;
+    }
+
     std::string imported_;
     std::string placement_;
 };
@@ -285,7 +307,8 @@ TEST_P(UpdateHostFailuresTest, NoFailedCallLeavesAnythingOpenTouchesAnUnnamedEle
 
         EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
         ExpectUnnamedUntouched(placement_, description);
-        if (CountDifferingElements(updated, ProjectText()) > 0) {
+        if (CountDifferingElements(WithGroupsKeptFromTheImport(updated), WithGroupsKeptFromTheImport(ProjectText())) >
+            0) {
             EXPECT_TRUE(WasInterrupted(report) || FailureCount(report) > expectedFailures ||
                         ClosingMessage(report).empty())
                 << description << ": the project is not what it should be, and the closing message says \""
@@ -332,7 +355,7 @@ protected:
         Contents contents;
         for (const auto& [guid, line] : ElementLines(projectText)) {
             if (!imported.contains(guid)) {
-                contents.insert(Content(line));
+                contents.insert(Content(WithoutWhatASoundSetupMayRefuse(line)));
             }
         }
         return contents;
@@ -391,7 +414,7 @@ TEST_P(TwoFailuresTest, WithinOneRecordEachReplacedMemberIsEitherOldOrNewUnlessO
     ASSERT_EQ(FailureCount(clean), kCleanFailures) << ClosingMessage(clean);
     ASSERT_THAT(clean.refusals, testing::IsEmpty());
     const std::string updated = ProjectText();
-    const auto cleanLines = ElementLines(updated);
+    const auto cleanKeptLines = ElementLines(WithGroupsKeptFromTheImport(updated));
     const auto importLines = ElementLines(imported_);
     const Contents cleanNew = NewElements(updated);
 
@@ -400,10 +423,11 @@ TEST_P(TwoFailuresTest, WithinOneRecordEachReplacedMemberIsEitherOldOrNewUnlessO
     for (std::size_t i = 0; i < records.size(); ++i) {
         shares.insert(shares.end(), Replaces(records[i]) ? 2 : 1, i);
     }
+    // What a sound setup may refuse an element makes no difference here either.
     const auto lineIn = [](const std::map<std::string, std::string>& lines,
                            const std::string& guid) -> std::optional<std::string> {
         const auto found = lines.find(guid);
-        return found != lines.end() ? std::optional(found->second) : std::nullopt;
+        return found != lines.end() ? std::optional(WithoutWhatASoundSetupMayRefuse(found->second)) : std::nullopt;
     };
 
     const std::int64_t cases = IsLongFaultRun() ? 400 : 4;
@@ -427,13 +451,15 @@ TEST_P(TwoFailuresTest, WithinOneRecordEachReplacedMemberIsEitherOldOrNewUnlessO
         EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
         ExpectUnnamedUntouched(placement_, description);
         const std::string project = ProjectText();
+        const std::string asKept = WithGroupsKeptFromTheImport(project);
         const bool ownedUp = WasInterrupted(report) || FailureCount(report) > kCleanFailures;
-        if (CountDifferingElements(updated, project) > 0) {
+        if (CountDifferingElements(WithGroupsKeptFromTheImport(updated), asKept) > 0) {
             EXPECT_TRUE(ownedUp || ClosingMessage(report).empty())
                 << description << ": the project is not what it should be, and the closing message says \""
                 << ClosingMessage(report) << '"';
         }
         const auto lines = ElementLines(project);
+        const auto keptLines = ElementLines(asKept);
         const Contents now = NewElements(project);
         // The failing record's elements are either all old or all new; those of the others are as the clean update
         // or the import leaves them.
@@ -447,7 +473,7 @@ TEST_P(TwoFailuresTest, WithinOneRecordEachReplacedMemberIsEitherOldOrNewUnlessO
                 }
             }
             for (const std::string& guid : records[i].elements) {
-                asClean = asClean && lineIn(lines, guid) == lineIn(cleanLines, guid);
+                asClean = asClean && lineIn(keptLines, guid) == lineIn(cleanKeptLines, guid);
                 asImported = asImported && lineIn(lines, guid) == lineIn(importLines, guid);
             }
             EXPECT_TRUE(asClean || asImported) << description << ": " << NameOf(records[i], i)
