@@ -1,6 +1,5 @@
 // Beam.csv. The section is in the block of segments; the value line's own columns for it are always 0.
 #include "diff/export/ElementFile.h"
-#include "diff/export/IfcBlock.h"
 #include "diff/export/ProfileExtents.h"
 #include "toolkit/Numbers.h"
 
@@ -24,28 +23,36 @@ double SegmentLength(const HostBeam& beam, const HostSegmentScheme& scheme) {
                                                       : Geometry::Length(beam.endC - beam.begC) * scheme.proportion;
 }
 
-void WriteSegment(CsvText& csv, const HostSegment& segment, double length) {
+HostStatus WriteSegment(CsvText& csv, const HostSegment& segment, double length) {
     SectionSize start = {segment.width, segment.height};
     SectionSize end = {segment.endWidth == 0 ? start.width : segment.endWidth,
                        segment.endHeight == 0 ? start.height : segment.endHeight};
     if (!IsBasic(segment)) {
         // The measured size replaces the nominal one, and the taper is kept.
-        const SectionSize measured = MeasureSegmentProfile(segment);
-        end = {end.width - (start.width - measured.width), end.height - (start.height - measured.height)};
-        start = measured;
+        const MeasuredSection measured = MeasureSegmentProfile(segment);
+        if (Failed(measured.status)) {
+            return measured.status;
+        }
+        end = {end.width - (start.width - measured.size.width), end.height - (start.height - measured.size.height)};
+        start = measured.size;
     }
     csv.AddValueLine({IsBasic(segment) ? kNoProfile : segment.profile, Millimetres(length), Millimetres(start.width),
                       Millimetres(start.height), Millimetres(end.width), Millimetres(end.height)});
+    return HostError::None;
 }
 
-void WriteSegmentBlock(CsvText& csv, const HostBeam& beam, const HostElementExtras& extras) {
+HostStatus WriteSegmentBlock(CsvText& csv, const HostBeam& beam, const HostElementExtras& extras) {
     const auto& segments = extras.beamSegments;
     const auto& schemes = extras.segmentSchemes;
     csv.AddFields({{"セグメント数", static_cast<std::int32_t>(segments.size())}});
     csv.AddLine("//断面形状インデックス,長さ,始端側幅,始端側成,終端側幅,終端側成");
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        WriteSegment(csv, segments[i], i < schemes.size() ? SegmentLength(beam, schemes[i]) : 0);
+        const double length = i < schemes.size() ? SegmentLength(beam, schemes[i]) : 0;
+        if (const HostStatus status = WriteSegment(csv, segments[i], length); Failed(status)) {
+            return status;
+        }
     }
+    return HostError::None;
 }
 
 void WriteValueLine(CsvText& csv, const HostBeam& beam, const std::vector<HostSegment>& segments) {
@@ -80,14 +87,15 @@ void WriteValueLine(CsvText& csv, const HostBeam& beam, const std::vector<HostSe
     });
 }
 
-bool WriteBeamCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
-    const HostElementExtras noSegments;
-    const HostElementExtras& shape = extras != nullptr ? *extras : noSegments;
+ElementOutcome WriteBeamCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras& extras,
+                            const IfcData& ifc) {
     const auto& beam = element.As<HostBeam>();
-    WriteValueLine(csv, beam, shape.beamSegments);
-    WriteSegmentBlock(csv, beam, shape);
-    WriteIfcBlock(csv, ReadIfcData(element.guid));
-    return true;
+    WriteValueLine(csv, beam, extras.beamSegments);
+    if (const HostStatus status = WriteSegmentBlock(csv, beam, extras); Failed(status)) {
+        return {.status = status};
+    }
+    WriteIfcBlock(csv, ifc);
+    return kWritten;
 }
 
 } // namespace

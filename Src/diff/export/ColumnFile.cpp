@@ -1,6 +1,5 @@
 // Column.csv. A column is described by its first segment alone.
 #include "diff/export/ElementFile.h"
-#include "diff/export/IfcBlock.h"
 #include "diff/export/ProfileExtents.h"
 #include "toolkit/Numbers.h"
 
@@ -22,16 +21,22 @@ Assembly AssemblyOf(const HostSegment& segment) {
     return segment.circular ? Assembly::Circle : Assembly::Rectangle;
 }
 
-bool WriteColumnCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
-    if (extras == nullptr || extras->columnSegments.empty()) {
-        return false;
+ElementOutcome WriteColumnCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras& extras,
+                              const IfcData& ifc) {
+    if (extras.columnSegments.empty()) {
+        return kLeftOut;
     }
-    const HostSegment& segment = extras->columnSegments.front();
+    const HostSegment& segment = extras.columnSegments.front();
     const Assembly assembly = AssemblyOf(segment);
-    const SectionSize size =
-        assembly == Assembly::Profile ? MeasureSegmentProfile(segment) : SectionSize{segment.width, segment.height};
+    const MeasuredSection section = assembly == Assembly::Profile
+                                        ? MeasureSegmentProfile(segment)
+                                        : MeasuredSection{.size = {segment.width, segment.height}};
+    if (Failed(section.status)) {
+        return {.status = section.status};
+    }
+    const SectionSize size = section.size;
     if (size.width == 0 && size.height == 0) {
-        return false;
+        return kLeftOut;
     }
 
     const auto& column = element.As<HostColumn>();
@@ -62,8 +67,8 @@ bool WriteColumnCsv(CsvText& csv, const HostElementRecord& element, const HostEl
         {"組み立て法(0=矩形/4=円形/2=断面形状)", Code(assembly)},
         {"仕上げ構成要素(0=躯体/1=仕上げ/2=その他)", veneerType},
     });
-    WriteIfcBlock(csv, ReadIfcData(element.guid));
-    return true;
+    WriteIfcBlock(csv, ifc);
+    return kWritten;
 }
 
 } // namespace

@@ -13,18 +13,24 @@ bool IsWanted(const ElementFileFormat& format, const HostElementRecord& element,
     return !hiddenLayers.contains(element.layer) && (!format.tag || element.As<HostObject>().tag == *format.tag);
 }
 
-bool WriteElement(CsvText& csv, const ElementFileFormat& format, const HostElementRecord& element) {
+ElementOutcome WriteElement(CsvText& csv, const ElementFileFormat& format, const HostElementRecord& element) {
     OwnedExtras extras;
-    const bool hasExtras = !Failed(HostGetElementExtras(element.guid, extras));
+    if (const HostStatus status = HostGetElementExtras(element.guid, extras); Failed(status)) {
+        return {.status = status};
+    }
+    const IfcData ifc = format.hasIfcBlock ? ReadIfcData(element.guid) : IfcData();
+    if (Failed(ifc.status)) {
+        return {.status = ifc.status};
+    }
     const std::string guid = GuidToText(element.guid);
     csv.AddFields({
         {"Tag", guid},
         {"GUID", guid},
-        {"ID", hasExtras ? extras.elementId.ToAnsi() : std::string()},
+        {"ID", extras.elementId.ToAnsi()},
         {"フロアインデックス", format.namesStory ? element.floorInd : 0},
         {"レイヤーインデックス", element.layer},
     });
-    return format.writeElement(csv, element, hasExtras ? &extras : nullptr);
+    return format.writeElement(csv, element, extras, ifc);
 }
 
 } // namespace
@@ -42,8 +48,17 @@ CollectedElements CollectElements(const ElementFileFormat& format, const LayerSe
             break;
         }
         HostElementRecord element{.type = format.type, .guid = guid};
-        if (!Failed(HostGetElement(element)) && IsWanted(format, element, hiddenLayers) &&
-            WriteElement(csv, format, element)) {
+        if (const HostStatus status = HostGetElement(element); Failed(status)) {
+            return {.status = status};
+        }
+        if (!IsWanted(format, element, hiddenLayers)) {
+            continue;
+        }
+        const ElementOutcome outcome = WriteElement(csv, format, element);
+        if (Failed(outcome.status)) {
+            return {.status = outcome.status};
+        }
+        if (outcome.written) {
             body << csv.Bytes();
             ++count;
         }

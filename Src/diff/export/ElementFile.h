@@ -3,12 +3,24 @@
 
 #include "diff/export/AttributeFile.h"
 #include "diff/export/CsvText.h"
+#include "diff/export/IfcBlock.h"
 #include "platform/host/Extras.h"
 
 #include <optional>
 #include <ostream>
 
 namespace diff {
+
+/// What became of one element.
+struct ElementOutcome {
+    /// Of a read that the host refused. It ends the export: the comparison would take an element that is missing
+    /// from the files, or listed without what it is matched on, for one that the project lacks.
+    host::HostStatus status = host::HostError::None;
+    bool written = false; ///< otherwise it is left out for what it is
+};
+
+inline constexpr ElementOutcome kWritten = {.written = true};
+inline constexpr ElementOutcome kLeftOut = {};
 
 /// What sets one element file apart from the others.
 struct ElementFileFormat {
@@ -19,10 +31,12 @@ struct ElementFileFormat {
     std::optional<host::ObjectTag> tag;
     /// Otherwise every head names story 0.
     bool namesStory = true;
-    /// Writes what follows the element's head. `extras` is null when they cannot be read. False leaves the element
-    /// out, with whatever has been written of it.
-    bool (*writeElement)(CsvText& csv, const host::HostElementRecord& element,
-                         const host::HostElementExtras* extras) = nullptr;
+    /// Otherwise the element's IFC data are not read, and `ifc` is empty.
+    bool hasIfcBlock = true;
+    /// Writes what follows the element's head. An element that is not written is left out, with whatever has been
+    /// written of it.
+    ElementOutcome (*writeElement)(CsvText& csv, const host::HostElementRecord& element,
+                                   const host::HostElementExtras& extras, const IfcData& ifc) = nullptr;
 };
 
 extern const ElementFileFormat kColumnFile;
@@ -40,8 +54,8 @@ struct CollectedElements {
 };
 
 /// Writes the text of each element to `body` as soon as it is read: that of the bars is too large to be held. Fails
-/// when the host does not list the elements. One that cannot be read, or lies on a hidden layer, is left out. Stops
-/// when `body` can take no more.
+/// when the host does not list the elements, or refuses any read of one that it listed. One that lies on a hidden
+/// layer is left out. Stops when `body` can take no more.
 CollectedElements CollectElements(const ElementFileFormat& format, const LayerSet& hiddenLayers, std::ostream& body);
 
 /// What goes before the elements' text, which the count heads: nothing without elements.

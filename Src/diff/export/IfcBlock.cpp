@@ -47,10 +47,10 @@ std::optional<IfcPropertyRecord::Value> ValueOf(const API_IFCProperty& property)
     }
 }
 
-void ReadProperties(const API_Guid& element, IfcData& data) {
+HostStatus ReadProperties(const API_Guid& element, IfcData& data) {
     std::vector<API_IFCProperty> properties;
-    if (Failed(HostGetIfcProperties(element, properties))) {
-        return;
+    if (const HostStatus status = HostGetIfcProperties(element, properties); Failed(status)) {
+        return status;
     }
     for (const API_IFCProperty& property : properties) {
         auto value = ValueOf(property);
@@ -63,12 +63,13 @@ void ReadProperties(const API_Guid& element, IfcData& data) {
             data.records.push_back(std::move(record));
         }
     }
+    return HostError::None;
 }
 
-void ReadAttributes(const API_Guid& element, IfcData& data) {
+HostStatus ReadAttributes(const API_Guid& element, IfcData& data) {
     std::vector<API_IFCAttribute> attributes;
-    if (Failed(HostGetIfcAttributes(element, attributes))) {
-        return;
+    if (const HostStatus status = HostGetIfcAttributes(element, attributes); Failed(status)) {
+        return status;
     }
     for (const API_IFCAttribute& attribute : attributes) {
         if (!attribute.hasValue) {
@@ -80,6 +81,7 @@ void ReadAttributes(const API_Guid& element, IfcData& data) {
             data.records.push_back({.name = attribute.name.ToAnsi(), .value = attribute.value.ToAnsi()});
         }
     }
+    return HostError::None;
 }
 
 void WriteTypedValue(CsvText& csv, const IfcPropertyRecord::Value& value) {
@@ -98,8 +100,10 @@ void WriteTypedValue(CsvText& csv, const IfcPropertyRecord::Value& value) {
 
 IfcData ReadIfcData(const API_Guid& element) {
     IfcData data;
-    ReadProperties(element, data);
-    ReadAttributes(element, data);
+    data.status = ReadProperties(element, data);
+    if (!Failed(data.status)) {
+        data.status = ReadAttributes(element, data);
+    }
     return data;
 }
 

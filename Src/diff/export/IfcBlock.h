@@ -3,6 +3,7 @@
 
 #include "diff/export/CsvText.h"
 #include "platform/host/Guid.h"
+#include "platform/host/Status.h"
 
 #include <vector>
 
@@ -19,11 +20,11 @@ struct IfcPropertyRecord {
 };
 
 struct IfcData {
-    std::vector<IfcPropertyRecord> records; ///< the properties, then the attributes
-    bool hasGlobalId = false;               ///< that attribute is not among the records
+    host::HostStatus status = host::HostError::None; ///< of a read that the host refused; the rest is then missing
+    std::vector<IfcPropertyRecord> records;          ///< the properties, then the attributes
+    bool hasGlobalId = false;                        ///< that attribute is not among the records
 };
 
-/// What the host does not give is simply missing.
 IfcData ReadIfcData(const host::API_Guid& element);
 
 void WriteIfcBlock(CsvText& csv, const IfcData& data);

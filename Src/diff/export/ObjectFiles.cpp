@@ -1,6 +1,5 @@
 // Object.csv and Grid.csv. A grid marker is an object, and so can be in both.
 #include "diff/export/ElementFile.h"
-#include "diff/export/IfcBlock.h"
 #include "diff/export/ParameterBlock.h"
 #include "toolkit/Numbers.h"
 
@@ -10,16 +9,16 @@ using namespace toolkit;
 namespace diff {
 namespace {
 
-bool WriteObjectCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
-    if (extras == nullptr) {
-        return false;
-    }
-    const IfcData ifc = ReadIfcData(element.guid);
+ElementOutcome WriteObjectCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras& /*extras*/,
+                              const IfcData& ifc) {
     if (!ifc.hasGlobalId) {
-        return false;
+        return kLeftOut;
     }
     const auto& object = element.As<HostObject>();
     const GdlParameters parameters = ReadGdlParameters(element);
+    if (Failed(parameters.status)) {
+        return {.status = parameters.status};
+    }
     csv.AddFields({
         {"オブジェクト名", parameters.libraryPartName},
         {"材質インデックス", OverridingMaterial(object.surface)},
@@ -34,15 +33,16 @@ bool WriteObjectCsv(CsvText& csv, const HostElementRecord& element, const HostEl
     });
     WriteIfcBlock(csv, ifc);
     WriteGdlParameterBlock(csv, parameters);
-    return true;
+    return kWritten;
 }
 
-bool WriteGridCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
-    if (extras == nullptr) {
-        return false;
-    }
+ElementOutcome WriteGridCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras& /*extras*/,
+                            const IfcData& /*ifc*/) {
     const auto& marker = element.As<HostObject>();
     const GdlParameters parameters = ReadGdlParameters(element);
+    if (Failed(parameters.status)) {
+        return {.status = parameters.status};
+    }
     csv.AddFields({
         {"通り芯名", parameters.Text("AC_MarkerText_1")},
         {"配置座標X", Millimetres(marker.pos.x)},
@@ -51,7 +51,7 @@ bool WriteGridCsv(CsvText& csv, const HostElementRecord& element, const HostElem
         {"長さ", Millimetres(parameters.Number("AC_Length"))},
     });
     csv.AddLine("");
-    return true;
+    return kWritten;
 }
 
 } // namespace
@@ -69,6 +69,7 @@ const ElementFileFormat kGridFile = {
     .type = HostElementType::Object,
     .tag = ObjectTag::GREL,
     .namesStory = false,
+    .hasIfcBlock = false,
     .writeElement = WriteGridCsv,
 };
 

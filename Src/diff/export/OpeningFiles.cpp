@@ -1,6 +1,5 @@
 // Window.csv and Door.csv.
 #include "diff/export/ElementFile.h"
-#include "diff/export/IfcBlock.h"
 #include "toolkit/Numbers.h"
 
 using namespace host;
@@ -9,7 +8,8 @@ using toolkit::Millimetres;
 namespace diff {
 namespace {
 
-bool WriteOpening(CsvText& csv, const HostElementRecord& element, const HostElementExtras* /*extras*/) {
+ElementOutcome WriteOpening(CsvText& csv, const HostElementRecord& element, const HostElementExtras& /*extras*/,
+                            const IfcData& ifc) {
     const auto& opening = element.As<HostOpening>();
     csv.AddFields({
         {"位置", Millimetres(opening.position)},
@@ -18,8 +18,8 @@ bool WriteOpening(CsvText& csv, const HostElementRecord& element, const HostElem
         {"高さ", Millimetres(opening.height)},
         {"オーナー壁Tag", GuidToText(opening.owner)},
     });
-    WriteIfcBlock(csv, ReadIfcData(element.guid));
-    return true;
+    WriteIfcBlock(csv, ifc);
+    return kWritten;
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct KnownPart {
 
 toolkit::CommandCache<std::unordered_map<std::int32_t, KnownPart>> gLibraryParts;
 
-/// Null when the host does not know the part.
+/// Null when the host refuses to give the part.
 const KnownPart* FindLibraryPart(std::int32_t index) {
     auto& parts = gLibraryParts.Get();
     if (const auto known = parts.find(index); known != parts.end()) {
@@ -107,14 +107,17 @@ std::string GdlParameters::Text(std::string_view name) const {
 GdlParameters ReadGdlParameters(const HostElementRecord& object) {
     const KnownPart* part = FindLibraryPart(object.As<HostObject>().libraryPart);
     if (part == nullptr) {
-        return {};
+        return {.status = HostError::OperationFailed}; // neither this nor the session says what the host gave
     }
     if (!part->hasParameters) {
-        return {part->name};
+        return {.libraryPartName = part->name};
     }
-    auto items = toolkit::ReadObjectParameters(object.guid).value_or(std::vector<HostParameter>());
-    std::erase_if(items, [](const HostParameter& parameter) { return !IsExported(parameter); });
-    return {part->name, std::move(items)};
+    auto items = toolkit::ReadObjectParameters(object.guid);
+    if (!items) {
+        return {.status = HostError::OperationFailed};
+    }
+    std::erase_if(*items, [](const HostParameter& parameter) { return !IsExported(parameter); });
+    return {.libraryPartName = part->name, .items = std::move(*items)};
 }
 
 void WriteGdlParameterBlock(CsvText& csv, const GdlParameters& parameters) {

@@ -7,6 +7,7 @@
 namespace diff {
 
 struct GdlParameters {
+    host::HostStatus status = host::HostError::None; ///< of a read that the host refused; the rest is then missing
     std::string libraryPartName;
     /// Single numbers and texts, and arrays of numbers that have one dimension; the files have no form for others.
     std::vector<host::HostParameter> items;
@@ -16,7 +17,7 @@ struct GdlParameters {
     std::string Text(std::string_view name) const;
 };
 
-/// Without items when the host does not give them, and without a name too when it does not know the library part.
+/// Without items when the host names the library part but gives no parameters of it: its file is missing.
 GdlParameters ReadGdlParameters(const host::HostElementRecord& object);
 
 void WriteGdlParameterBlock(CsvText& csv, const GdlParameters& parameters);

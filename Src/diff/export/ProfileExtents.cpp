@@ -26,13 +26,16 @@ ProfileExtents MeasureProfile(const ProfileVectorImage& image) {
     return extents;
 }
 
-SectionSize MeasureSegmentProfile(const HostSegment& segment) {
+MeasuredSection MeasureSegmentProfile(const HostSegment& segment) {
     OwnedExtras extras;
-    if (Failed(HostGetElementExtras(segment.guid, extras)) || !extras.profileImage) {
+    if (const HostStatus status = HostGetElementExtras(segment.guid, extras); Failed(status)) {
+        return {.status = status};
+    }
+    if (!extras.profileImage) {
         return {};
     }
     const Extents core = MeasureProfile(*extras.profileImage).core;
-    return {core.max.x - core.min.x, core.max.y - core.min.y};
+    return {.size = {core.max.x - core.min.x, core.max.y - core.min.y}};
 }
 
 } // namespace diff

@@ -28,7 +28,12 @@ std::span<const Geometry::Point2> HatchPoints(const host::HatchObject& hatch);
 
 ProfileExtents MeasureProfile(const host::ProfileVectorImage& image);
 
-/// The size of the core of a beam or column segment's profile; 0 by 0 when the host gives no drawing.
-SectionSize MeasureSegmentProfile(const host::HostSegment& segment);
+struct MeasuredSection {
+    host::HostStatus status = host::HostError::None; ///< of the segment's read, which the host refused
+    SectionSize size;
+};
+
+/// The size of the core of a beam or column segment's profile; 0 by 0 when the host gives no drawing of it.
+MeasuredSection MeasureSegmentProfile(const host::HostSegment& segment);
 
 } // namespace diff

@@ -1,6 +1,5 @@
 // Wall.csv and Slab.csv, which both give an outline, without holes and arcs.
 #include "diff/export/ElementFile.h"
-#include "diff/export/IfcBlock.h"
 #include "toolkit/Numbers.h"
 
 #include <algorithm>
@@ -38,12 +37,10 @@ void WritePolygonBlock(CsvText& csv, Outline outline, PointForm form) {
     csv.EndLine();
 }
 
-bool WriteWallCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
+ElementOutcome WriteWallCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras& extras,
+                            const IfcData& ifc) {
     const auto& wall = element.As<HostWall>();
     const bool isPolygon = wall.geometry == HostWallGeometry::Polygon;
-    if (isPolygon && extras == nullptr) {
-        return false;
-    }
     const bool isBasicOrComposite =
         wall.structure == HostStructure::Basic || wall.structure == HostStructure::Composite;
     const HostStructure structure = isBasicOrComposite ? wall.structure : HostStructure::Profile;
@@ -78,9 +75,9 @@ bool WriteWallCsv(CsvText& csv, const HostElementRecord& element, const HostElem
         {"基準線位置(0=外側/1=中心/2=内側/3=躯体外側/4=躯体中心/5=躯体内側)", Code(wall.referenceLine)},
         {"図形作成方法(0=直線/1=台形/2=ポリゴン)", CodeUpTo(wall.geometry, HostWallGeometry::Polygon)},
     });
-    WritePolygonBlock(csv, isPolygon ? OutlineOf(extras->polygon) : Outline(), PointForm::XY);
-    WriteIfcBlock(csv, ReadIfcData(element.guid));
-    return true;
+    WritePolygonBlock(csv, isPolygon ? OutlineOf(extras.polygon) : Outline(), PointForm::XY);
+    WriteIfcBlock(csv, ifc);
+    return kWritten;
 }
 
 /// The first edge stands for all, and any trim but a custom angle for a vertical one.
@@ -89,12 +86,10 @@ HostEdgeTrim EdgeTrimOf(const HostElementExtras& slab) {
     return isCustom ? slab.edgeTrims[1] : HostEdgeTrim();
 }
 
-bool WriteSlabCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras* extras) {
-    if (extras == nullptr) {
-        return false;
-    }
+ElementOutcome WriteSlabCsv(CsvText& csv, const HostElementRecord& element, const HostElementExtras& extras,
+                            const IfcData& ifc) {
     const auto& slab = element.As<HostSlab>();
-    const HostEdgeTrim edge = EdgeTrimOf(*extras);
+    const HostEdgeTrim edge = EdgeTrimOf(extras);
     csv.AddFields({
         {"ビルディングマテリアルインデックス", slab.buildingMaterial},
         {"複合構造インデックス", slab.composite},
@@ -111,9 +106,9 @@ bool WriteSlabCsv(CsvText& csv, const HostElementRecord& element, const HostElem
         {"カスタム辺角度指定フラグ(0=指定しない/3=指定する)", Code(edge.kind)},
         {"基準面(0=上端/1=躯体上端/2=躯体下端/3=下端)", CodeUpTo(slab.referencePlane, HostReferencePlane::Bottom)},
     });
-    WritePolygonBlock(csv, OutlineOf(extras->polygon), PointForm::XYZ);
-    WriteIfcBlock(csv, ReadIfcData(element.guid));
-    return true;
+    WritePolygonBlock(csv, OutlineOf(extras.polygon), PointForm::XYZ);
+    WriteIfcBlock(csv, ifc);
+    return kWritten;
 }
 
 } // namespace

@@ -7,6 +7,7 @@ using standin::FromAnsi;
 using support::Lines;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -343,46 +344,26 @@ TEST_F(ElementFiles, IfcBlockHoldsThePropertiesThatAreKeptAndThenTheAttributes) 
     EXPECT_THAT(Exported("Door.csv"), EndsWith(Lines({"Value1,", "1,,Name,,String,2 D1,"})));
 }
 
-TEST_F(ElementFiles, LeaveOutHiddenLayersAndUnreadableElementsButNotUnknownLayers) {
+TEST_F(ElementFiles, LeaveOutHiddenLayersButNotUnknownLayers) {
     host.project.PutAttribute(HostAttributeType::Layer, 2, {.name = "hidden", .flags = kLayerHiddenFlag});
     host.project.PutAttribute(HostAttributeType::Layer, 3, {.name = "shown", .flags = 0x2});
     for (const std::int32_t layer : {1, 2, 3, 50}) {
         Put(Door, HostOpening()).record.layer = layer;
     }
-    FailCalls("GetElement", 1);
     const std::string text = Exported("Door.csv");
-    EXPECT_THAT(text, StartsWith(Lines({"//ドア要素数", "2"}) + Head(3, "E,0,3,")));
+    EXPECT_THAT(text, StartsWith(Lines({"//ドア要素数", "3"}) + Head(1, "E,0,1,")));
+    EXPECT_THAT(text, Not(HasSubstr(Guid(2))));
+    EXPECT_THAT(text, HasSubstr(Head(3, "E,0,3,")));
     EXPECT_THAT(text, HasSubstr(Head(4, "E,0,50,")));
 }
 
-TEST_F(ElementFiles, WithoutExtrasHoldOnlyWhatCanDoWithoutThem) {
-    const HostElementExtras shape = {
-        .beamSegments = {{.width = 1}}, .columnSegments = {{.width = 1}}, .polygon = kPolygon};
-    Put(Beam, HostBeam(), shape);
-    Put(Wall, HostWall(), shape);
-    Put(Wall, HostWall{.geometry = HostWallGeometry::Polygon}, shape);
-    Put(Column, HostColumn(), shape);
-    Put(Slab, HostSlab(), shape);
-    Put(Object, HostObject{.tag = ObjectTag::GREL, .libraryPart = AddPart("marker", {})});
-    FailCalls("GetElementExtras");
-
-    EXPECT_THAT(Exported("Beam.csv"), HasSubstr(Lines({"//セグメント数", "0,"})));
-    EXPECT_THAT(Exported("Wall.csv"), StartsWith(Lines({"//壁要素数", "1"}) + Head(2, ",1,1,")));
-    for (const char* file : {"Column.csv", "Slab.csv", "Object.csv", "Grid.csv"}) {
-        EXPECT_EQ(Exported(file), "") << file;
-    }
-}
-
-TEST_F(ElementFiles, KeepAnObjectWhoseParametersCannotBeRead) {
+// A part whose file is missing is still named by the host, which gives no parameters of it.
+TEST_F(ElementFiles, ListAnObjectWithoutParametersWhenItsPartGivesNone) {
     Put(Object, HostObject{.libraryPart = AddPart("bar", {Number(2, "DeLeng", 1)})});
-    for (const std::string call : {"GetLibraryPart", "GetLibraryPartParameters", "OPAR", "GPVL", "GPAR"}) {
-        FailCalls(call);
-        const std::string name = call == "GetLibraryPart" ? "" : "bar";
-        EXPECT_THAT(Exported("Object.csv"),
-                    EndsWith(Lines({"", name + ",0,0,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0,"}) +
-                             kNoIfc + kNoParameters))
-            << call;
-    }
+    FailCalls("GetLibraryPartParameters");
+    EXPECT_THAT(Exported("Object.csv"),
+                EndsWith(Lines({"", "bar,0,0,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0,"}) + kNoIfc +
+                         kNoParameters));
 }
 
 TEST_F(ElementFiles, ReadABarOnceAndAHiddenOneNotAtAll) {

@@ -104,7 +104,8 @@ TEST_F(ModelExport, WaitsOutABriefHoldOnAFileButNotALongOne) {
 }
 #endif
 
-TEST_F(ModelExport, EndsWithoutAMessageWhenTheHostWithholdsAList) {
+// Without a message of its own: the command says that it was interrupted.
+TEST_F(ModelExport, EndsWithoutAMessageWhenTheHostWithholdsAListOrAReadOfAnElement) {
     Put(HostElementType::Door, HostOpening());
     const struct {
         const char* call;
@@ -116,6 +117,10 @@ TEST_F(ModelExport, EndsWithoutAMessageWhenTheHostWithholdsAList) {
         {"GSTO", 1, HostError::Refused},
         {"GetElementList", 6, HostError::Refused}, // of the slabs, after the doors
         {"GetElementList", 8, HostError::Refused},
+        {"GetElement", 1, HostError::Refused},
+        {"GetElementExtras", 1, HostError::Refused},
+        {"GetIfcProperties", 1, HostError::Refused},
+        {"GetIfcAttributes", 1, HostError::Refused},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(testing::Message() << failure.call << " " << failure.number);

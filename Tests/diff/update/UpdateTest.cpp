@@ -859,4 +859,76 @@ TEST_F(UpdateTest, StopsWithTheProjectUntouchedWhenThereIsNothingToGoOn) {
     }
 }
 
+// The comparison matches the exported elements by their IFC "guid". An element missing from the export, or exported
+// without what it is matched on, would pass for one that the project lacks, and its member would be built a second
+// time. So every read of a listed element that the host refuses ends the export, and the update with it.
+TEST_F(UpdateTest, AnElementThatTheExportCannotReadStopsTheUpdateBeforeTheComparison) {
+    settings[Setting::Grids] = 1; // so that grid markers are read as well
+    host.project = standin::MakeTemplateProject();
+    ImportInFull();
+    before = ProjectText();
+    const std::vector<PlacementRecord> records = Restructure(*this, "柱", "C2", "RC", "S", "SC2");
+
+    // The export's calls are those before the host's window is switched for the read of the data.
+    std::map<std::string, int> exportCalls;
+    host.failCall = [&, exporting = true](std::string_view call, std::int64_t) mutable {
+        exporting = exporting && call != "CHWD";
+        exportCalls[std::string(call)] += exporting ? 1 : 0;
+        return false;
+    };
+    ASSERT_TRUE(Update(model, records).CompletedInFull());
+    host.failCall = nullptr;
+    ASSERT_TRUE(host.project.Undo());
+
+    const std::filesystem::path work = tempFolder / u8"Archi連携";
+    // The element, its extras (also a profile segment's, which a steel member's size is measured from), its IFC
+    // properties and attributes, its library part and its parameters.
+    for (const char* read : {"GetElement", "GetElementExtras", "GetIfcProperties", "GetIfcAttributes", "GetLibraryPart",
+                             "OPAR", "GPVL", "GPAR"}) {
+        ASSERT_GT(exportCalls[read], 0) << read;
+        for (int n = 1; n <= exportCalls[read]; ++n) {
+            const std::string what = std::string(read) + " " + std::to_string(n);
+            TakeCommandLines();
+            FailCalls(read, n);
+            const CommandReport report = Update(model, records);
+            host.failCall = nullptr;
+            EXPECT_EQ(ClosingMessage(report), "変換を中断しました！！") << what;
+            EXPECT_THAT(report.undoSteps, IsEmpty()) << what;
+            EXPECT_TRUE(WithoutHead(ProjectText()) == WithoutHead(before)) << what << ": the project changed";
+            EXPECT_THAT(TakeCommandLines(), IsEmpty()) << what << ": the comparison ran";
+            EXPECT_TRUE(std::filesystem::is_empty(work)) << what << ": an export file was left";
+        }
+    }
+}
+
+// What leaves an element out of the export is what it is, not a read that failed: the update goes on without it.
+TEST_F(UpdateTest, AColumnWithoutASizeAndAnObjectWithoutAGlobalIdAreLeftOutOfTheExportWithoutACount) {
+    const Element& footing = ElementNamed("F1");
+    Element column = {.record = {.type = host::HostElementType::Column,
+                                 .layer = ElementNamed("C1").record.layer,
+                                 .fields = host::HostColumn()},
+                      .id = "C0"};
+    column.SetShape({.columnSegments = {host::HostSegment()}});
+    const host::API_Guid sizeless = host.project.Add(std::move(column));
+    Element object = {
+        .record = {.type = host::HostElementType::Object, .layer = footing.record.layer, .fields = host::HostObject()},
+        .id = "X0",
+        .part = footing.part,
+        .ifcAttributes = {{"GlobalId", ""}}};
+    object.record.As<host::HostObject>().libraryPart = object.part->Index();
+    object.SetParameters(object.part->Defaults());
+    const host::API_Guid unidentified = host.project.Add(std::move(object));
+    before = ProjectText();
+
+    const CommandReport report = Update(model, Restructure(*this, "柱", "C2", "RC", "S", "SC2"));
+    EXPECT_TRUE(report.CompletedInFull()) << ClosingMessage(report);
+    const std::filesystem::path work = tempFolder / u8"Archi連携";
+    EXPECT_THAT(ReadFile(work / "Column.csv"), testing::Not(testing::HasSubstr(host::GuidToText(sizeless))));
+    EXPECT_THAT(ReadFile(work / "Object.csv"), testing::Not(testing::HasSubstr(host::GuidToText(unidentified))));
+    const Difference difference = Compare(ProjectText());
+    EXPECT_THAT(difference.changed, IsEmpty());
+    EXPECT_EQ(difference.removed, Names{"C2"});
+    EXPECT_EQ(difference.added, Names{"SC2"});
+}
+
 } // namespace
