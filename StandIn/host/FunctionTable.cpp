@@ -32,11 +32,6 @@ std::string_view NameCall(std::string_view entry, std::array<char, 4>& letters, 
     return entry;
 }
 
-bool GivesSomethingBack(std::string_view name) {
-    return name.starts_with("Dispose") || name == "ReleaseParameterHandle" || name == "CPAR" ||
-           name == "CloseModelessDialog";
-}
-
 HostStatus Pass(std::string_view name, HostToken token, const std::function<HostStatus(Host&)>& call) {
     Host& host = Host::Current();
     // A message box needs no owner to be seen, so nothing is learnt from withholding the window.
@@ -136,6 +131,11 @@ HostFunctionTable MakeFunctionTable() {
 const HostFunctionTable& GetFunctionTable() {
     static const HostFunctionTable table = MakeFunctionTable();
     return table;
+}
+
+bool GivesSomethingBack(std::string_view name) {
+    return name.starts_with("Dispose") || name == "ReleaseParameterHandle" || name == "CPAR" ||
+           name == "CloseModelessDialog";
 }
 
 } // namespace standin

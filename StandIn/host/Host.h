@@ -85,4 +85,7 @@ private:
 /// Its entries work on `Host::Current()`, which is the token too.
 const host::HostFunctionTable& GetFunctionTable();
 
+/// A call that gives back or closes what the host lent, which `Host::failCall` cannot stop from taking effect.
+bool GivesSomethingBack(std::string_view name);
+
 } // namespace standin

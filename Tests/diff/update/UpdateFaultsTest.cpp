@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <iterator>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,7 +32,8 @@ constexpr std::int64_t kParts = 8;
 constexpr int kCleanFailures = 1;
 
 /// The building imported with its bars, and a placement file with a record of every kind, which names its elements by
-/// their GUIDs.
+/// their GUIDs; and the same file as the comparison writes it, naming them by their IFC "guid", so that what the export
+/// lists decides what the update finds.
 class UpdateFaultsTest : public testing::Test, public Workbench {
 protected:
     UpdateFaultsTest() {
@@ -44,6 +46,7 @@ protected:
         EXPECT_TRUE(import.CompletedInFull()) << ClosingMessage(import);
         imported_ = ProjectText();
         placement_ = sample::FormatPlacement(Records());
+        namedPlacement_ = sample::FormatPlacement(NamedAsTheComparisonNamesThem(Records()));
     }
 
     std::string GuidOn(const std::string& layer, std::size_t which = 0) const {
@@ -212,6 +215,33 @@ protected:
         };
     }
 
+    /// Each element named by "@" and its IFC "guid", which the stand-in comparison turns into the GUID of the element
+    /// that the export lists with it, where that "guid" is the element's alone. The deletion keeps its GUID, as a
+    /// comparison may, and so do the piles, which share theirs with the other piles of their footing.
+    std::vector<sample::PlacementRecord>
+    NamedAsTheComparisonNamesThem(std::vector<sample::PlacementRecord> records) const {
+        std::map<std::string, std::vector<std::string>> byIfcGuid;
+        for (const Element* element : host.project.Elements()) {
+            if (const auto ifcGuid = Ifc(*element, "guid"); ifcGuid && std::holds_alternative<std::string>(*ifcGuid)) {
+                byIfcGuid[std::get<std::string>(*ifcGuid)].push_back(host::GuidToText(element->record.guid));
+            }
+        }
+        std::map<std::string, std::string> names;
+        for (const auto& [ifcGuid, guids] : byIfcGuid) {
+            if (guids.size() == 1) {
+                names.emplace(guids.front(), "@" + ifcGuid);
+            }
+        }
+        for (sample::PlacementRecord& record : records | std::views::drop(1)) {
+            for (std::string& element : record.elements) {
+                if (const auto name = names.find(element); name != names.end()) {
+                    element = name->second;
+                }
+            }
+        }
+        return records;
+    }
+
     /// From the imported project, with the placement file that the comparison hands over.
     CommandReport UpdateWith(const std::string& placement) {
         std::istringstream project(imported_);
@@ -278,49 +308,90 @@ protected:
 
     std::string imported_;
     std::string placement_;
+    std::string namedPlacement_;
 };
 
 class UpdateHostFailuresTest : public UpdateFaultsTest, public testing::WithParamInterface<FailingPart> {};
 
+// The placement file names the elements as the comparison does, so that an element that the export does not list
+// cannot be found by the update. A failed call of the export must stop the update with the project untouched.
 TEST_P(UpdateHostFailuresTest, NoFailedCallLeavesAnythingOpenTouchesAnUnnamedElementOrHidesALoss) {
-    const CommandReport clean = UpdateWith(placement_);
+    std::vector<std::string> calls; // the clean update's, by number from 1
+    host.failCall = [&](std::string_view name, std::int64_t) {
+        calls.emplace_back(name);
+        return false;
+    };
+    const CommandReport clean = UpdateWith(namedPlacement_);
+    host.failCall = nullptr;
     const int expectedFailures = FailureCount(clean);
     ASSERT_EQ(expectedFailures, kCleanFailures) << ClosingMessage(clean);
     ASSERT_THAT(clean.refusals, testing::IsEmpty());
+    ASSERT_EQ(std::ssize(calls), clean.callCount);
     const std::string updated = ProjectText();
-    const std::int64_t calls = clean.callCount;
+    UpdateWith(placement_);
+    ASSERT_TRUE(ProjectText() == updated) << "the comparison did not find every element that the file names";
+    // The export makes every call before the host's window is switched for the read of the data.
+    const std::int64_t exportCalls = std::ranges::find(calls, "CHWD") - calls.begin();
+    ASSERT_LT(exportCalls, clean.callCount);
 
     const auto [failing, part] = GetParam();
-    const std::vector<std::int64_t> numbers = NumbersToTry(calls, 40);
+    // Whether the first call that the host refuses is one of the export's.
+    const auto refusesInTheExport = [&](std::int64_t n) {
+        for (std::int64_t call = n; call <= exportCalls; ++call) {
+            if (!GivesSomethingBack(calls[static_cast<std::size_t>(call - 1)])) {
+                return true;
+            }
+            if (failing == Failing::Once) {
+                return false;
+            }
+        }
+        return false;
+    };
+    const std::vector<std::int64_t> numbers = NumbersToTry(clean.callCount, 40);
     Watchdog watchdog(kAllowance);
     for (std::size_t i = static_cast<std::size_t>(part); i < numbers.size(); i += kParts) {
         const std::int64_t n = numbers[i];
         const std::string description = (failing == Failing::Once ? "call " : "every call from ") + std::to_string(n) +
-                                        " of " + std::to_string(calls);
+                                        " (" + calls[static_cast<std::size_t>(n - 1)] + ") of " +
+                                        std::to_string(clean.callCount);
         watchdog.Begin(description);
         host.failCall = [&](std::string_view, std::int64_t number) {
             return failing == Failing::Once ? number == n : number >= n;
         };
-        const CommandReport report = UpdateWith(placement_);
+        const CommandReport report = UpdateWith(namedPlacement_);
         host.failCall = nullptr;
         watchdog.End();
 
         EXPECT_THAT(report.leaks, testing::IsEmpty()) << description;
         ExpectUnnamedUntouched(placement_, description);
-        if (CountDifferingElements(WithGroupsKeptFromTheImport(updated), WithGroupsKeptFromTheImport(ProjectText())) >
-            0) {
+        const std::string project = ProjectText();
+        const bool untouched = project == imported_;
+        EXPECT_TRUE(!report.undoSteps.empty() || untouched)
+            << description << ": the update stopped before its command, and the project changed";
+        if (refusesInTheExport(n)) {
+            const bool stopped = report.undoSteps.empty() && untouched &&
+                                 ClosingMessage(report) == "変換を中断しました！！" &&
+                                 std::filesystem::is_empty(tempFolder / u8"Archi連携");
+            const bool asClean = project == updated && FailureCount(report) == expectedFailures;
+            EXPECT_TRUE(stopped || asClean)
+                << description << ": the export's call failed, and the update neither stopped with the project "
+                << "untouched and no export file left nor ended as the clean update; the closing message says \""
+                << ClosingMessage(report) << '"';
+        }
+        if (CountDifferingElements(WithGroupsKeptFromTheImport(updated), WithGroupsKeptFromTheImport(project)) > 0) {
             EXPECT_TRUE(WasInterrupted(report) || FailureCount(report) > expectedFailures ||
                         ClosingMessage(report).empty())
                 << description << ": the project is not what it should be, and the closing message says \""
                 << ClosingMessage(report) << '"';
         }
 
-        const CommandReport next = UpdateWith(placement_);
+        const CommandReport next = UpdateWith(namedPlacement_);
         EXPECT_TRUE(next.leaks.empty() && FailureCount(next) == expectedFailures && ProjectText() == updated)
             << description << ": the next update says \"" << ClosingMessage(next) << '"';
     }
     watchdog.Summarise();
-    std::printf("of the update's %lld host calls\n", static_cast<long long>(calls));
+    std::printf("of the update's %lld host calls, of which the export's are 1 to %lld\n",
+                static_cast<long long>(clean.callCount), static_cast<long long>(exportCalls));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpdateHostFailuresTest, testing::ValuesIn(AllFailingParts(kParts)), NameOfFailingPart);
