@@ -48,8 +48,12 @@ void Workbench::WriteSettings() {
 }
 
 CommandReport Workbench::Update(sample::Model& model, const std::vector<sample::PlacementRecord>& records) {
+    return Update(model, sample::FormatPlacement(records));
+}
+
+CommandReport Workbench::Update(sample::Model& model, const std::string& placement) {
     model.SaveAs(dataFile);
-    WriteFile(folder / "placement.txt", sample::FormatPlacement(records));
+    WriteFile(folder / "placement.txt", placement);
     SetVariable(kJobVariable, PathToModuleText(dataFile));
     SetVariable(kPlacementVariable, PathToText(folder / "placement.txt"));
     return RunMenu(kDifferentialImport);

@@ -71,6 +71,8 @@ public:
     /// Saves the model as `dataFile` and brings the project up to date with it, as the comparison program's placement
     /// file says. The last import's settings stay.
     CommandReport Update(sample::Model& model, const std::vector<sample::PlacementRecord>& records);
+    /// The same with the placement file's text as the comparison program is to hand it over.
+    CommandReport Update(sample::Model& model, const std::string& placement);
 
     /// Writes `settings` where the conversion settings tool takes them from.
     void WriteSettings();

@@ -84,7 +84,7 @@ void Update(const PlacementFileRecord& record, const Structure& structure) {
             AddMember(*structure.member);
         }
     } else if (!structure.hasValues) {
-        DeleteRemoved(record, {&structure.element->guid, 1});
+        DeleteElements({&structure.element->guid, 1});
     } else if (record.memberKind == PlacementMemberKind::Column) {
         ChangeColumn(record, structure.kind, *structure.element);
     } else {
@@ -92,8 +92,8 @@ void Update(const PlacementFileRecord& record, const Structure& structure) {
     }
 }
 
-void Replace(const PlacementFileRecord& record, const Structure& old, const Structure& replacement) {
-    if (record.damaged || !old.element || !replacement.member) {
+void Replace(const Structure& old, const Structure& replacement) {
+    if (!old.element || !replacement.member) {
         context::CountFailure();
     } else {
         ReplaceElements({&old.element->guid, 1}, {&*replacement.member, 1});
@@ -120,9 +120,9 @@ void ChangeColumnOrBeam(const PlacementFileRecord& record) {
     }
 
     if (concrete.Goes() && steel.Comes()) {
-        Replace(record, concrete, steel);
+        Replace(concrete, steel);
     } else if (steel.Goes() && concrete.Comes()) {
-        Replace(record, steel, concrete);
+        Replace(steel, concrete);
     } else {
         Update(record, concrete);
         Update(record, steel);

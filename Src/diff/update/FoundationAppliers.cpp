@@ -47,7 +47,7 @@ void ChangeFoundationObject(const PlacementFileRecord& record) {
         return;
     }
     if (SaysRemoved(record.changes)) {
-        DeleteRemoved(record, {&element->guid, 1});
+        DeleteElements({&element->guid, 1});
         return;
     }
     if (std::ranges::none_of(record.changes, IsFoundationLine)) {
@@ -72,7 +72,7 @@ void ChangeFoundationObject(const PlacementFileRecord& record) {
 
 void ChangePile(const PlacementFileRecord& record, Lines block, const HostElementRecord& element) {
     if (SaysRemoved(block)) {
-        DeleteRemoved(record, {&element.guid, 1});
+        DeleteElements({&element.guid, 1});
         return;
     }
     ElementChange change(element, HostObject{});
@@ -102,17 +102,13 @@ void ChangePiles(const PlacementFileRecord& record) {
 
 /// Another symbol may mean another shape and so another library part, which no change of parameters can give.
 void Rebuild(const PlacementFileRecord& record, GuidSpan old) {
-    if (record.damaged) {
-        context::CountFailure(); // its GUIDs and members may be another record's
-        return;
-    }
     std::vector<std::int32_t> members = record.memberIndices;
     std::erase_if(members, [](std::int32_t member) {
         return gMembers.Contains(member) && gMembers[member].kind != MemberKind::Foundation &&
                gMembers[member].kind != MemberKind::Pile;
     });
     if (members.empty() && SaysRemoved(record.changes)) {
-        DeleteRemoved(record, old);
+        DeleteElements(old);
     } else {
         ReplaceElements(old, members);
     }

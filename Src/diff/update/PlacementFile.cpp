@@ -2,11 +2,12 @@
 //
 //     header            18 fields
 //     n                 then n change lines of 7 fields or more
-//     n                 then n GUIDs
-//     n                 then n member numbers
-//     (any line)
+//     n                 then n GUIDs, each of them perhaps empty
+//     n                 then n member numbers, each of them perhaps empty
+//     (any line)        parts it from the next record, and may be missing at the end of the file
 #include "diff/update/PlacementFile.h"
 
+#include "platform/host/Guid.h"
 #include "platform/os/Files.h"
 #include "toolkit/Text.h"
 
@@ -20,6 +21,7 @@ namespace {
 using Fields = std::vector<std::string_view>;
 
 constexpr std::size_t kHeaderFields = 18;
+constexpr std::size_t kActionField = 5;
 constexpr std::size_t kChangeFields = 7;
 
 // Each in the order of its codes. Any other text stands for the code after the last.
@@ -57,31 +59,36 @@ public:
 
     /// Past the end, an empty line.
     Fields Next() {
-        const std::size_t length = std::min(rest_.find('\n'), rest_.size());
-        std::string_view line = rest_.substr(0, length);
-        rest_.remove_prefix(std::min(length + 1, rest_.size()));
+        Fields line = Peek();
+        rest_.remove_prefix(std::min(LineLength() + 1, rest_.size()));
+        return line;
+    }
+
+    /// The next line, left to be read.
+    Fields Peek() const {
+        std::string_view line = rest_.substr(0, LineLength());
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
         return Split(line, ',');
     }
 
-    /// A count and then that many lines, or as many as there are. False when the count was no whole number, or
-    /// fewer lines came.
-    template <typename Take>
-    bool ReadList(const Take& take) {
-        const Fields countLine = Next();
-        std::int32_t count = ParseInteger(countLine.front());
-        const bool wellFormed = countLine.size() == 1 && IsWholeNumber(countLine.front());
-        for (; count > 0 && !AtEnd(); --count) {
-            take(Next());
-        }
-        return wellFormed && count <= 0;
-    }
-
 private:
+    std::size_t LineLength() const { return std::min(rest_.find('\n'), rest_.size()); }
+
     std::string_view rest_;
 };
+
+bool IsEmpty(const Fields& line) {
+    return line.size() == 1 && line.front().empty();
+}
+
+/// Whether the line begins a record, and so is none of the record before it. A change line may have as many fields,
+/// but has its value's type where a header has its action.
+bool BeginsRecord(const Fields& line) {
+    return line.size() >= kHeaderFields &&
+           Decode<PlacementAction>(line[kActionField], kActions) != PlacementAction::None;
+}
 
 /// Fields 0, 1, 3 and 4 mean something to the comparison program only.
 PlacementFileRecord ParseHeader(const Fields& fields) {
@@ -116,19 +123,81 @@ PlacementChange ParseChange(const Fields& fields) {
     };
 }
 
-void ReadLists(LineReader& lines, PlacementFileRecord& record) {
-    const bool changesComplete = lines.ReadList([&](const Fields& fields) {
-        if (fields.size() >= kChangeFields) {
-            record.changes.push_back(ParseChange(fields));
-        } else {
-            record.damaged = true;
+/// The lines of one record after its header. A line of the wrong form damages the record; so does one that begins the
+/// next record where this one still needs a line, and that line is left to be read.
+class RecordReader {
+public:
+    RecordReader(LineReader& lines, PlacementFileRecord& record) : lines_(lines), record_(record) {}
+
+    /// False when the file ended inside the record.
+    bool Read() {
+        ReadList([&](const Fields& line) {
+            if (line.size() < kChangeFields) {
+                return false;
+            }
+            record_.changes.push_back(ParseChange(line));
+            return true;
+        });
+        ReadList([&](const Fields& line) {
+            record_.elementGuids.emplace_back(line.front());
+            return line.front().empty() || host::IsGuidText(line.front());
+        });
+        ReadList([&](const Fields& line) {
+            record_.memberIndices.push_back(ParseInteger(line.front())); // an empty line gives 0
+            return line.front().empty() || IsWholeNumber(line.front());
+        });
+        if (!cut_ && !lines_.AtEnd() && !Stops()) {
+            lines_.Next(); // parts it from the next
         }
-    });
-    const bool guidsComplete =
-        lines.ReadList([&](const Fields& fields) { record.elementGuids.emplace_back(fields.front()); });
-    const bool membersComplete =
-        lines.ReadList([&](const Fields& fields) { record.memberIndices.push_back(ParseInteger(fields.front())); });
-    record.damaged = record.damaged || !changesComplete || !guidsComplete || !membersComplete;
+        return !cut_;
+    }
+
+private:
+    /// Whether the record has no line left: the file has ended, or the next record begins.
+    bool Stops() {
+        if (lines_.AtEnd()) {
+            cut_ = true;
+        } else if (BeginsRecord(lines_.Peek())) {
+            record_.damaged = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    /// A count, then that many lines, each of which `take` takes, false when it is of the wrong form.
+    template <typename Take>
+    void ReadList(const Take& take) {
+        if (ended_ || (ended_ = Stops())) {
+            return;
+        }
+        const Fields countLine = lines_.Next();
+        record_.damaged = record_.damaged || countLine.size() != 1 || !IsWholeNumber(countLine.front());
+        for (std::int32_t count = ParseInteger(countLine.front()); count > 0; --count) {
+            if ((ended_ = Stops())) {
+                return;
+            }
+            record_.damaged = !take(lines_.Next()) || record_.damaged;
+        }
+    }
+
+    LineReader& lines_;
+    PlacementFileRecord& record_;
+    bool ended_ = false; ///< by the end of the file or by the next record
+    bool cut_ = false;
+};
+
+/// Lines between records that begin none. Empty ones, and one line on its own at the end of the file, are passed over;
+/// any others stand where a header was lost, unless they are what is left of a damaged record.
+void PassOverLinesBetweenRecords(LineReader& lines, std::vector<PlacementFileRecord>& records) {
+    int filled = 0;
+    while (!lines.AtEnd() && lines.Peek().size() < kHeaderFields) {
+        filled += IsEmpty(lines.Next()) ? 0 : 1;
+    }
+    const bool headerLost = filled > 1 || (filled == 1 && !lines.AtEnd());
+    if (headerLost && (records.empty() || !records.back().damaged)) {
+        records.push_back({.damaged = true});
+    }
 }
 
 } // namespace
@@ -161,16 +230,21 @@ std::optional<std::string> ReadSettingsFile(const std::string& folder) {
     return conversionFileName;
 }
 
-std::vector<PlacementFileRecord> ReadPlacementFile(const std::string& folder) {
-    const std::string text = os::ReadWholeFile(folder + "配置ファイル.txt").value_or("");
-    std::vector<PlacementFileRecord> records;
-    for (LineReader lines(text); !lines.AtEnd();) {
-        if (const Fields header = lines.Next(); header.size() >= kHeaderFields) {
-            ReadLists(lines, records.emplace_back(ParseHeader(header)));
-            lines.Next(); // parts the records
+PlacementFile ReadPlacementFile(const std::string& folder) {
+    const std::string path = folder + "配置ファイル.txt";
+    const auto text = os::ReadWholeFile(path);
+    if (!text) {
+        return {.state = os::PathExists(path) ? PlacementFileState::Unreadable : PlacementFileState::Missing};
+    }
+    PlacementFile file = {.state = PlacementFileState::Read};
+    for (LineReader lines(*text); !lines.AtEnd();) {
+        if (lines.Peek().size() < kHeaderFields) {
+            PassOverLinesBetweenRecords(lines, file.records);
+        } else if (!RecordReader(lines, file.records.emplace_back(ParseHeader(lines.Next()))).Read()) {
+            return {.state = PlacementFileState::Cut};
         }
     }
-    return records;
+    return file;
 }
 
 } // namespace diff

@@ -57,8 +57,10 @@ struct PlacementFileRecord {
     bool applyReinforcement = false;
     bool applySteelGrade = false;
     std::vector<PlacementChange> changes;
-    /// A line that the record needs was malformed or missing: a change line, or a count. Its lists may then not be
-    /// what the comparison program meant, so the record deletes nothing.
+    /// A line of the record is not what its place asks for: a count or a member number that is no whole number, a
+    /// GUID line that is neither empty nor a GUID, a change line of fewer than 7 fields, or a line that begins the next
+    /// record where this one still needs a line. Its lists may then not be those the comparison program wrote, so no
+    /// part of it may be carried out.
     bool damaged = false;
     std::vector<std::string> elementGuids;
     std::vector<std::int32_t> memberIndices; ///< in `gMembers`
@@ -73,7 +75,22 @@ struct PlacementFileRecord {
 /// The path of the structural data that was compared; nothing when the folder has no settings file.
 std::optional<std::string> ReadSettingsFile(const std::string& folder);
 
-/// The records in their order; none when the folder has no placement file. A malformed line never stops the reading.
-std::vector<PlacementFileRecord> ReadPlacementFile(const std::string& folder);
+enum class PlacementFileState {
+    Missing,    ///< the comparison program left none: there is nothing to change
+    Read,       ///< to its end; a record damaged in place says so itself
+    Unreadable, ///< it is there, but could not be read
+    Cut,        ///< it ends inside a record, so what should have followed is unknown
+};
+
+struct PlacementFile {
+    PlacementFileState state = PlacementFileState::Missing;
+    /// In their order, once the file has been read. Lines between records that begin none, other than empty lines, one
+    /// line on its own at the end and what follows a damaged record, stand where a header was lost: they are there as
+    /// one damaged record of no action.
+    std::vector<PlacementFileRecord> records;
+};
+
+/// A malformed line never stops the reading.
+PlacementFile ReadPlacementFile(const std::string& folder);
 
 } // namespace diff

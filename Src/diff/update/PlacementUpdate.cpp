@@ -8,6 +8,8 @@
 #include "frame/context/Tally.h"
 #include "platform/host/Operations.h"
 
+#include <functional>
+
 using namespace context;
 using namespace data;
 using namespace host;
@@ -31,15 +33,16 @@ void IncludeEverything(ConversionSettings& settings) {
     }
 }
 
+/// A record damaged in place is carried out in no part: its GUIDs, members and lines may be another's, or too few.
+Records WithoutDamagedRecords(Records records) {
+    CountFailure(static_cast<int>(std::erase_if(records, std::mem_fn(&PlacementFileRecord::damaged))));
+    return records;
+}
+
 void ApplyDeletions(const Records& records) {
     std::vector<std::string> guidTexts;
     for (const PlacementFileRecord& record : records) {
-        if (record.action != PlacementAction::Delete || !record.applyDelete) {
-            continue;
-        }
-        if (record.damaged) {
-            CountFailure(); // its GUIDs may be another record's
-        } else {
+        if (record.action == PlacementAction::Delete && record.applyDelete) {
             guidTexts.insert(guidTexts.end(), record.elementGuids.begin(), record.elementGuids.end());
         }
     }
@@ -62,7 +65,7 @@ void ChangeBraceWallSlab(const PlacementFileRecord& record,
         return;
     }
     if (SaysRemoved(record.changes)) {
-        DeleteRemoved(record, {&element->guid, 1});
+        DeleteElements({&element->guid, 1});
     } else {
         change(record, *element);
     }
@@ -103,7 +106,12 @@ HostStatus ApplyPlacementRecords(const Records& records) {
 } // namespace
 
 void RunPlacementUpdate(const std::string& folder) {
-    const Records records = ReadPlacementFile(folder);
+    const PlacementFile file = ReadPlacementFile(folder);
+    if (file.state == PlacementFileState::Unreadable || file.state == PlacementFileState::Cut) {
+        ShowMessage(kInterrupted); // what should have been carried out is not known
+        return;
+    }
+    const Records records = WithoutDamagedRecords(file.records);
     IncludeEverything(gConversionSettings);
     const HostStatus status = HostRunUndoableCommand("SectRebarList", [&] { return ApplyPlacementRecords(records); });
     ShowMessage((Failed(status) ? kInterrupted : kCompleted) + FormatClosingNotes());

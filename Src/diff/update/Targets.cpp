@@ -57,14 +57,6 @@ bool SaysRemoved(std::span<const PlacementChange> changes) {
     return std::ranges::all_of(changes, &PlacementChange::IsNull);
 }
 
-void DeleteRemoved(const PlacementFileRecord& record, GuidSpan guids) {
-    if (record.damaged) {
-        CountFailure(static_cast<int>(guids.size()));
-    } else {
-        DeleteElements(guids);
-    }
-}
-
 frame::MemberOutcome AddMember(std::int32_t member) {
     if (!gMembers.Contains(member)) {
         CountFailure();

@@ -30,10 +30,6 @@ void DeleteElements(host::GuidSpan guids);
 /// The "null" rule: the comparison program marks a member that no longer exists by leaving it no line with a value.
 bool SaysRemoved(std::span<const PlacementChange> changes);
 
-/// Deletes an element to which the "null" rule applies, unless the record is damaged: a lost line may have had a
-/// value, and a list read past a bad count may name the wrong elements. Then the elements are counted instead.
-void DeleteRemoved(const PlacementFileRecord& record, host::GuidSpan guids);
-
 /// Builds the member as the bulk import would, with its profile if it is of steel. A number that names no member is
 /// counted, and lost.
 frame::MemberOutcome AddMember(std::int32_t member);

@@ -22,6 +22,9 @@ std::string GuidToText(const API_Guid& guid);
 /// The null GUID when the text is not of that form; letter case does not matter.
 API_Guid GuidFromText(std::string_view text);
 
+/// Whether the text is of that form, the null GUID's included.
+bool IsGuidText(std::string_view text);
+
 } // namespace host
 
 template <>

@@ -15,9 +15,16 @@ class PlacementFileTest : public testing::Test {
 protected:
     std::string Folder() const { return os::FromNativePath(folder / ""); }
 
-    std::vector<PlacementFileRecord> Read(const std::string& text) {
+    PlacementFile ReadFile(const std::string& text) {
         support::WriteFile(folder / u8"配置ファイル.txt", text);
         return ReadPlacementFile(Folder());
+    }
+
+    /// The records of a file that was read to its end.
+    std::vector<PlacementFileRecord> Read(const std::string& text) {
+        const PlacementFile file = ReadFile(text);
+        EXPECT_EQ(file.state, PlacementFileState::Read) << text;
+        return file.records;
     }
 
     support::ScratchFolder folder;
@@ -32,6 +39,8 @@ std::string Header(const std::string& kind, const std::string& action, const std
     return line + "\n";
 }
 
+constexpr const char* kGuid = "0123abcd-4567-89ef-0000-00000000000A";
+
 TEST_F(PlacementFileTest, TheLastConversionFileLineWinsAndACommaEndsItsPath) {
     EXPECT_EQ(ReadSettingsFile(Folder()), std::nullopt);
     support::WriteFile(folder / u8"設定ファイル.txt",
@@ -44,7 +53,7 @@ TEST_F(PlacementFileTest, TheLastConversionFileLineWinsAndACommaEndsItsPath) {
 TEST_F(PlacementFileTest, ARecordGivesItsCodesFlagsLinesGuidsAndMembers) {
     const auto records =
         Read(Header("小梁", "追加", "101010101010") + "2\r\n" + "S,回転,axisRotationAngle,90,1,double,1,extra\r\n" +
-             "基礎,他,B1,,0,int,01\r\n" + "1\r\n{G}\r\n" + "2\r\n12\r\n\r\n" + "\r\n");
+             "基礎,他,B1,,0,int,01\r\n" + "1\r\n" + kGuid + "\r\n" + "2\r\n12\r\n\r\n" + "\r\n");
     ASSERT_EQ(records.size(), 1U);
     const PlacementFileRecord& record = records[0];
     EXPECT_EQ(record.memberKind, PlacementMemberKind::SmallBeam);
@@ -64,7 +73,7 @@ TEST_F(PlacementFileTest, ARecordGivesItsCodesFlagsLinesGuidsAndMembers) {
     EXPECT_EQ(record.changes[1].structureKind, PlacementStructureKind::Foundation);
     EXPECT_EQ(record.changes[1].category, ChangeCategory::Unknown);
     EXPECT_FALSE(record.changes[1].ignored); // only "1" is true
-    EXPECT_THAT(record.elementGuids, ElementsAre("{G}"));
+    EXPECT_THAT(record.elementGuids, ElementsAre(kGuid));
     EXPECT_THAT(record.memberIndices, ElementsAre(12, 0));
     EXPECT_FALSE(record.damaged);
 }
@@ -106,48 +115,99 @@ TEST_F(PlacementFileTest, EveryCodeTextAndAnyOtherTakesItsCode) {
 }
 
 TEST_F(PlacementFileTest, MalformedLinesAreSkippedAndNeverStopTheReading) {
-    // A short header is skipped; the count line after it is no header either. A negative count lists no lines. A
-    // short change line is counted, but lost.
+    // A short header is skipped; the count line after it is no header either, and the two stand where a header was
+    // lost. A negative count lists no lines. A short change line is counted, but lost, and damages its record.
     const std::string text = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n" + std::string("3\n") + Header("柱", "変更") +
-                             "-3\n" + "1\nG1\n" + "0\n" + "\n" + Header("壁", "変更") +
+                             "-3\n" + "1\n" + kGuid + "\n" + "0\n" + "\n" + Header("壁", "変更") +
                              "2\nRC,符号,符号,W1,0,string\nRC,符号,符号,W2,0,string,0\n" + "0\n0\n\n";
     const auto records = Read(text);
-    ASSERT_EQ(records.size(), 2U);
-    EXPECT_THAT(records[0].changes, IsEmpty());
-    EXPECT_THAT(records[0].elementGuids, ElementsAre("G1"));
-    EXPECT_FALSE(records[0].damaged);
-    ASSERT_EQ(records[1].changes.size(), 1U);
-    EXPECT_EQ(records[1].changes[0].value, "W2");
-    EXPECT_TRUE(records[1].damaged);
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_TRUE(records[0].damaged);
+    EXPECT_EQ(records[0].action, PlacementAction::None);
+    EXPECT_THAT(records[1].changes, IsEmpty());
+    EXPECT_THAT(records[1].elementGuids, ElementsAre(kGuid));
+    EXPECT_FALSE(records[1].damaged);
+    ASSERT_EQ(records[2].changes.size(), 1U);
+    EXPECT_EQ(records[2].changes[0].value, "W2");
+    EXPECT_TRUE(records[2].damaged);
 }
 
-TEST_F(PlacementFileTest, ACountThatIsNoWholeNumberDamagesTheRecord) {
-    const std::string good = "1\nRC,符号,符号,W1,0,string,0\n";
-    const std::pair<std::string, bool> cases[] = {
-        {Header("壁", "変更") + good + "1\nG\n0\n\n", false},
-        {Header("壁", "変更") + " +1 \nRC,符号,符号,W1,0,string,0\n1\nG\n0\n\n", false},
-        {Header("壁", "変更") + "RC,符号,符号,W1,0,string,0\n1\nG\n0\n\n", true}, // the change count is gone
-        {Header("壁", "変更") + "1x\nRC,符号,符号,W1,0,string,0\n1\nG\n0\n\n", true},
-        {Header("壁", "変更") + good + "\nG\n0\n\n", true},
-        {Header("壁", "変更") + good + "1\nG\n-\n\n", true},
+// Each list of a record after its count, and the line that parts it from the next: what each place takes, and how a
+// line that is not of its form damages the record and no other.
+TEST_F(PlacementFileTest, ALineOfTheWrongFormDamagesItsRecordAlone) {
+    const std::string change = "RC,符号,符号,W1,0,string,0\n";
+    const std::string guid = std::string(kGuid) + "\n";
+    const std::string next = Header("柱", "削除") + "0\n1\n" + guid + "0\n\n";
+    const struct {
+        const char* what;
+        std::string lists;
+        bool damaged;
+    } cases[] = {
+        {"whole", "1\n" + change + "1\n" + guid + "1\n12\n\n", false},
+        {"counts with blanks and signs", " +1 \n" + change + "-2\n0\n\n", false},
+        {"an empty GUID and an empty member", "0\n1\n\n1\n\n\n", false},
+        {"the null GUID", "0\n1\n00000000-0000-0000-0000-000000000000\n0\n\n", false},
+        {"a GUID in lower case", "0\n1\n0123abcd-4567-89ef-0000-00000000000a\n0\n\n", false},
+        {"any line to part it from the next", "0\n0\n0\nx\n", false},
+        {"no change count", change + "1\n" + guid + "0\n\n", true},
+        {"a count with a letter after it", "1x\n" + change + "1\n" + guid + "0\n\n", true},
+        {"an empty count", "1\n" + change + "\n" + guid + "0\n\n", true},
+        {"a count of two fields", "0\n1,1\n" + guid + "0\n\n", true},
+        {"a member number with a letter after it", "0\n0\n1\n242x\n\n", true},
+        {"a member number in two", "0\n0\n1\n2 42\n\n", true},
+        {"a member number with a colon in it", "0\n0\n1\n2:2\n\n", true},
+        {"a GUID without its last digit", "0\n1\n" + guid.substr(0, 35) + "\n0\n\n", true},
+        {"a GUID in braces", "0\n1\n{" + std::string(kGuid) + "}\n0\n\n", true},
+        {"a change line of six fields", "1\nRC,符号,符号,W1,0,string\n0\n0\n\n", true},
+        {"a change list that ends at the next record", "2\n" + change, true},
+        {"a GUID list that ends at the next record", "0\n2\n" + guid, true},
+        {"a member list that ends at the next record", "0\n0\n2\n12\n", true},
+        {"a record without the line that parts it from the next", "0\n0\n0\n", true},
     };
-    for (const auto& [text, damaged] : cases) {
-        const auto records = Read(text);
-        ASSERT_FALSE(records.empty()) << text;
-        EXPECT_EQ(records[0].damaged, damaged) << text;
+    for (const auto& [what, lists, damaged] : cases) {
+        const auto records = Read(Header("壁", "変更") + lists + next);
+        ASSERT_EQ(records.size(), 2U) << what;
+        EXPECT_EQ(records[0].damaged, damaged) << what;
+        EXPECT_FALSE(records[1].damaged) << what;
+        EXPECT_EQ(records[1].action, PlacementAction::Delete) << what;
+        EXPECT_THAT(records[1].elementGuids, ElementsAre(kGuid)) << what;
     }
+    // A change line may have as many fields as a header: it holds the value's type where a header has its action.
+    const std::string wide = "RC,符号,符号,W1,0,string,0,1,2,3,4,5,6,7,8,9,10,11,12\n";
+    const auto records = Read(Header("壁", "変更") + "1\n" + wide + "0\n0\n\n" + next);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_FALSE(records[0].damaged);
+    EXPECT_EQ(records[0].changes.size(), 1U);
 }
 
-TEST_F(PlacementFileTest, ARecordCutOffByTheEndIsKeptWithWhatItHas) {
-    const auto records = Read(Header("柱", "変更") + "5\nRC,符号,符号,C1,0,string,0\n");
-    ASSERT_EQ(records.size(), 1U);
-    EXPECT_EQ(records[0].changes.size(), 1U);
-    EXPECT_TRUE(records[0].damaged); // four lines never came, and a delete must not go by the one that did
-    EXPECT_THAT(records[0].elementGuids, IsEmpty());
+TEST_F(PlacementFileTest, AFileThatEndsInsideARecordIsCutAndOneThatCannotBeReadIsUnreadable) {
+    const std::string whole = Header("柱", "変更") + "1\nRC,符号,符号,C1,0,string,0\n1\n" + kGuid + "\n1\n12\n";
+    // After the header, before the last count, and inside the last list.
+    for (const std::size_t end : {whole.find('\n') + 1, whole.rfind("1\n12"), whole.rfind("12\n")}) {
+        const PlacementFile file = ReadFile(whole.substr(0, end));
+        EXPECT_EQ(file.state, PlacementFileState::Cut) << whole.substr(0, end);
+        EXPECT_THAT(file.records, IsEmpty());
+    }
+    // The end of a record, with or without the line after it or the last line's end; and lines after it that begin no
+    // record.
+    for (const std::string& ending :
+         {whole, whole.substr(0, whole.size() - 1), whole + "\n", whole + "\n0", whole + "\n\n\n"}) {
+        const auto records = Read(ending);
+        ASSERT_EQ(records.size(), 1U) << ending;
+        EXPECT_FALSE(records[0].damaged) << ending;
+        EXPECT_THAT(records[0].memberIndices, ElementsAre(12)) << ending;
+    }
+    // What is left of a record whose header was lost, at the end as elsewhere.
+    const auto lost = Read(whole + "\n" + "0\n1\n" + kGuid + "\n0\n\n");
+    ASSERT_EQ(lost.size(), 2U);
+    EXPECT_TRUE(lost[1].damaged);
+    EXPECT_EQ(lost[1].action, PlacementAction::None);
 
     EXPECT_THAT(Read(""), IsEmpty());
     std::filesystem::remove(folder / u8"配置ファイル.txt");
-    EXPECT_THAT(ReadPlacementFile(Folder()), IsEmpty());
+    EXPECT_EQ(ReadPlacementFile(Folder()).state, PlacementFileState::Missing);
+    std::filesystem::create_directory(folder / u8"配置ファイル.txt");
+    EXPECT_EQ(ReadPlacementFile(Folder()).state, PlacementFileState::Unreadable);
 }
 
 TEST_F(PlacementFileTest, ALongLineIsReadWhole) {

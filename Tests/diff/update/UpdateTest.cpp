@@ -14,6 +14,7 @@
 #include <numbers>
 #include <ranges>
 #include <regex>
+#include <set>
 #include <sstream>
 
 using namespace sample;
@@ -857,6 +858,197 @@ TEST_F(UpdateTest, StopsWithTheProjectUntouchedWhenThereIsNothingToGoOn) {
         EXPECT_THAT(report.undoSteps, IsEmpty()) << c.name;
         EXPECT_EQ(WithoutHead(ProjectText()), WithoutHead(before)) << c.name;
     }
+}
+
+// The placement file is the comparison program's word on what to change. One that was cut short or damaged must never
+// pass for the whole of it: a cut stops the update untouched, and a record damaged in place is left out and counted.
+
+/// A record's lines as the comparison writes them: its header, each list after its count, and the line that parts it
+/// from the next. The counts' places, from 0.
+struct RecordLines {
+    std::vector<std::string> lines;
+    std::size_t changeCount = 1;
+    std::size_t guidCount = 0;
+    std::size_t memberCount = 0;
+
+    explicit RecordLines(const PlacementRecord& record) {
+        std::istringstream text(FormatPlacement({record}));
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        guidCount = changeCount + 1 + record.changes.size();
+        memberCount = guidCount + 1 + record.elements.size();
+    }
+
+    std::size_t Length(std::size_t count) const { return std::stoul(lines.at(count)); }
+
+    /// The text of the last line of that list, changed by `damage`; a list without lines is given one, made of the
+    /// text `missing`.
+    void DamageLastLine(std::size_t count, const std::string& missing,
+                        const std::function<std::string(std::string)>& damage) {
+        const std::size_t length = Length(count);
+        if (length == 0) {
+            lines[count] = "1";
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(count + 1), damage(missing));
+            Shift(count, 1);
+        } else {
+            std::string& last = lines.at(count + length);
+            last = damage(last);
+        }
+    }
+
+    std::string Text() const {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+private:
+    void Shift(std::size_t after, std::size_t by) {
+        for (std::size_t* count : {&guidCount, &memberCount}) {
+            *count += *count > after ? by : 0;
+        }
+    }
+};
+
+TEST_F(UpdateTest, ACutOrDamagedPlacementFileIsNeverCarriedOutAsIfItWereWhole) {
+    std::vector<std::pair<std::string, PlacementRecord>> kinds = {
+        {"a change",
+         {"梁",
+          "変更",
+          {Line("RC", "XY座標", "begCX", "1000"), Line("RC", "XY座標", "begCY", "-250")},
+          {Guids("G1")[0]}}},
+        {"an addition", {"小梁", "追加", {}, {}, {members.at("B2")}}},
+        {"a deletion", {"小梁", "削除", {}, {Guids("B1")[0]}}},
+        {"a replacement", Restructure(*this, "柱", "C2", "RC", "S", "SC2")[0]},
+    };
+    for (auto& [kind, record] : kinds) {
+        std::ranges::replace(record.elements, Reference("C2"), Guids("C2")[0]);
+    }
+    const auto textOf = [&](std::optional<std::size_t> without) {
+        std::string text;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            text += i != without ? RecordLines(kinds[i].second).Text() : "";
+        }
+        return text;
+    };
+    // A project as its elements stand, but for the GUIDs that the host gives out anew in every update.
+    const auto contents = [&] {
+        static const std::regex guid(R"([0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})");
+        std::multiset<std::string> lines;
+        for (const auto& [_, line] : ElementLines(ProjectText())) {
+            lines.insert(std::regex_replace(line, guid, "*"));
+        }
+        return lines;
+    };
+    struct Outcome {
+        std::multiset<std::string> project;
+        int failures = 0;
+    };
+    // Leaves the project as it was before.
+    const auto update = [&](const std::string& text, const std::string& what) {
+        const CommandReport report = Update(model, text);
+        EXPECT_THAT(report.refusals, IsEmpty()) << what;
+        Outcome outcome = {contents(), FailureCount(report)};
+        if (report.undoSteps.empty()) {
+            EXPECT_EQ(ClosingMessage(report), "変換を中断しました！！") << what;
+        } else {
+            EXPECT_EQ(report.undoSteps, Names{"SectRebarList"}) << what;
+            EXPECT_TRUE(ClosingMessage(report).starts_with("変換が完了しました。"))
+                << what << ": " << ClosingMessage(report);
+            EXPECT_TRUE(host.project.Undo()) << what;
+        }
+        EXPECT_TRUE(WithoutHead(ProjectText()) == WithoutHead(before)) << what << ": the undo did not take it all back";
+        return std::pair(report, outcome);
+    };
+    const auto [imported, untouched] = update("", "no record");
+    ASSERT_TRUE(imported.CompletedInFull());
+    const auto [_, whole] = update(textOf(std::nullopt), "the whole file");
+    ASSERT_NE(whole.project, untouched.project);
+
+    // A file that ends at a record's end is whole, with or without the line that parts it from the next, and so is one
+    // that ends in a line that begins no record.
+    const std::string text = textOf(std::nullopt);
+    for (const std::string& ending : {text.substr(0, text.size() - 1), text + "0\n"}) {
+        const auto [report, outcome] = update(ending, "a whole file that ends otherwise");
+        EXPECT_TRUE(outcome.project == whole.project);
+        EXPECT_EQ(outcome.failures, whole.failures);
+    }
+
+    const auto withoutLastField = [](std::string line) { return line.substr(0, line.rfind(',')); };
+    const std::vector<std::pair<const char*, std::function<void(RecordLines&)>>> damages = {
+        {"a count that is no whole number", [](RecordLines& r) { r.lines[r.guidCount] += "x"; }},
+        {"a member number with a letter after it",
+         [](RecordLines& r) { r.DamageLastLine(r.memberCount, "12", [](const std::string& n) { return n + "x"; }); }},
+        {"a member number in two",
+         [](RecordLines& r) {
+             r.DamageLastLine(r.memberCount, "12", [](const std::string& n) { return n + " " + n; });
+         }},
+        {"a member number with a colon in it",
+         [](RecordLines& r) {
+             r.DamageLastLine(r.memberCount, "12", [](const std::string& n) { return n + ":" + n; });
+         }},
+        {"a GUID that lost its last digit",
+         [](RecordLines& r) {
+             r.DamageLastLine(r.guidCount, "00000000-0000-4000-8000-000000000001",
+                              [](const std::string& guid) { return guid.substr(0, guid.size() - 1); });
+         }},
+        {"a change line of six fields",
+         [&](RecordLines& r) { r.DamageLastLine(r.changeCount, "RC,符号,符号,X,0,string,0", withoutLastField); }},
+        {"a GUID list with fewer lines than its count",
+         [](RecordLines& r) { r.lines[r.guidCount] = std::to_string(r.Length(r.guidCount) + 1); }},
+        {"a member list with fewer lines than its count",
+         [](RecordLines& r) { r.lines[r.memberCount] = std::to_string(r.Length(r.memberCount) + 1); }},
+    };
+    const std::vector<std::pair<const char*, std::function<std::size_t(const RecordLines&)>>> cuts = {
+        {"after its header", [](const RecordLines&) { return 1; }},
+        {"before its last count", [](const RecordLines& r) { return r.memberCount; }},
+        // Its last list that has lines, cut before its last line.
+        {"inside its last list",
+         [](const RecordLines& r) { return r.Length(r.memberCount) > 0 ? r.lines.size() - 2 : r.memberCount - 1; }},
+    };
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const auto& [kind, record] = kinds[i];
+        const auto [report, without] = update(textOf(i), "without " + kind);
+        ASSERT_NE(without.project, whole.project) << kind;
+
+        // Damaged in place, and followed by the others: those are carried out as if it were not there.
+        for (const auto& [damage, apply] : damages) {
+            RecordLines lines(record);
+            apply(lines);
+            const std::string what = kind + " with " + damage;
+            const auto [damaged, outcome] = update(lines.Text() + textOf(i), what);
+            EXPECT_TRUE(outcome.project == without.project)
+                << what << ": the others were not carried out as without it";
+            EXPECT_EQ(outcome.failures, without.failures + 1) << what;
+        }
+        // Cut, after the others.
+        for (const auto& [cut, at] : cuts) {
+            RecordLines lines(record);
+            lines.lines.resize(at(lines));
+            const std::string what = kind + " cut " + cut;
+            const auto [stopped, outcome] = update(textOf(i) + lines.Text(), what);
+            EXPECT_THAT(stopped.undoSteps, IsEmpty()) << what;
+            EXPECT_TRUE(outcome.project == untouched.project) << what << ": the project changed";
+        }
+    }
+
+    // A placement file that is there but cannot be read: here a folder of that name, in place of the file that the
+    // comparison left, before the update reads it.
+    host.failCall = [&](std::string_view call, std::int64_t) {
+        if (call == "CHWD") {
+            const std::filesystem::path file = tempFolder / u8"Archi連携" / u8"配置ファイル.txt";
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+        }
+        return false;
+    };
+    const auto [unreadable, outcome] = update(text, "an unreadable placement file");
+    host.failCall = nullptr;
+    EXPECT_THAT(unreadable.undoSteps, IsEmpty());
+    EXPECT_TRUE(outcome.project == untouched.project) << "the project changed";
 }
 
 // The comparison matches the exported elements by their IFC "guid". An element missing from the export, or exported
