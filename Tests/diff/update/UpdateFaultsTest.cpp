@@ -9,11 +9,14 @@
 #include "support/FaultRun.h"
 #include "support/Inspect.h"
 #include "support/Workbench.h"
+#include "system/Files.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -661,15 +664,134 @@ std::string Damage(const std::string& placement, Random& random, std::string& de
     return text;
 }
 
+/// What a placement file's own counts and lines say of it, read as the comparison's grammar has it: the header (18
+/// fields or more), then three lists, each a count (a whole number alone on its line) and that many lines (a change of
+/// 7 fields or more; a GUID or nothing; a whole number or nothing), then a line that parts the record from the next.
+/// A line that begins a record (a header with an action) is none of the record before it.
+struct PlacementReading {
+    bool cut = false; ///< the file ends where a record still needs a line
+    int damaged = 0;  ///< records with a line of the wrong form or too few lines, and runs of lines that lost a header
+    std::set<std::string> namedByDamaged;
+    std::set<std::string> namedByWhole;
+};
+
+PlacementReading ReadAsTheGrammarHasIt(const std::string& text) {
+    using Fields = std::vector<std::string>;
+    constexpr std::size_t kHeaderFields = 18;
+    constexpr std::size_t kActionField = 5;
+    constexpr std::size_t kChangeFields = 7;
+    static const std::regex guid("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}");
+    static const std::regex wholeNumber("[ \t]*[-+]?[0-9]+[ \t]*");
+    std::vector<Fields> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        Fields fields(1);
+        for (const char c : line) {
+            if (c == ',') {
+                fields.emplace_back();
+            } else {
+                fields.back().push_back(c);
+            }
+        }
+        lines.push_back(fields);
+    }
+    const auto beginsRecord = [](const Fields& fields) {
+        static const std::set<std::string> actions = {ToAnsi("変更"), ToAnsi("追加"), ToAnsi("削除")};
+        return fields.size() >= kHeaderFields && actions.contains(fields[kActionField]);
+    };
+    // As the module reads a count: after white space and a sign, its digits up to the first that is none, no more
+    // than fit.
+    const auto length = [](const std::string& field) {
+        std::size_t at = std::min(field.find_first_not_of(" \t\n\v\f\r"), field.size());
+        const bool negative = at < field.size() && field[at] == '-';
+        at += at < field.size() && (field[at] == '-' || field[at] == '+') ? 1 : 0;
+        double digits = 0;
+        for (; at < field.size() && field[at] >= '0' && field[at] <= '9'; ++at) {
+            digits = digits * 10 + (field[at] - '0');
+        }
+        return negative ? 0 : std::min(digits, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    };
+    const std::function<bool(const Fields&)> listForms[] = {
+        [](const Fields& fields) { return fields.size() >= kChangeFields; },
+        [](const Fields& fields) { return fields[0].empty() || std::regex_match(fields[0], guid); },
+        [](const Fields& fields) { return fields[0].empty() || std::regex_match(fields[0], wholeNumber); },
+    };
+
+    PlacementReading reading;
+    bool lastDamaged = false;
+    for (std::size_t at = 0; at < lines.size() && !reading.cut;) {
+        const std::size_t start = at;
+        bool damaged = false;
+        if (lines[at].size() < kHeaderFields) {
+            // Lines between records. Empty ones, and one on its own at the end, are passed over; any others stand where
+            // a header was lost, unless they follow a damaged record, of which they may be the rest.
+            int filled = 0;
+            for (; at < lines.size() && lines[at].size() < kHeaderFields; ++at) {
+                filled += lines[at] == Fields{""} ? 0 : 1;
+            }
+            damaged = (filled > 1 || (filled == 1 && at < lines.size())) && !lastDamaged;
+            lastDamaged = lastDamaged || damaged;
+        } else {
+            ++at;
+            // Whether the record has no line left.
+            const auto ends = [&] {
+                reading.cut = at == lines.size();
+                damaged = damaged || (!reading.cut && beginsRecord(lines[at]));
+                return at == lines.size() || beginsRecord(lines[at]);
+            };
+            bool ended = false;
+            for (const auto& isOfItsForm : listForms) {
+                if ((ended = ends())) {
+                    break;
+                }
+                const Fields& countLine = lines[at++];
+                damaged = damaged || countLine.size() != 1 || !std::regex_match(countLine[0], wholeNumber);
+                for (double left = length(countLine[0]); left > 0 && !(ended = ends()); --left) {
+                    damaged = !isOfItsForm(lines[at++]) || damaged;
+                }
+                if (ended) {
+                    break;
+                }
+            }
+            if (!ended && at < lines.size() && !ends()) {
+                ++at; // parts it from the next
+            }
+            lastDamaged = damaged;
+        }
+        reading.damaged += damaged ? 1 : 0;
+        for (std::size_t line = start; line < at; ++line) {
+            for (const std::string& field : lines[line]) {
+                for (std::sregex_iterator found(field.begin(), field.end(), guid), end; found != end; ++found) {
+                    std::string named = found->str();
+                    std::ranges::transform(named, named.begin(),
+                                           [](char c) { return c >= 'a' && c <= 'f' ? c - 32 : c; });
+                    (damaged || lines[start].size() < kHeaderFields ? reading.namedByDamaged : reading.namedByWhole)
+                        .insert(named);
+                }
+            }
+        }
+    }
+    return reading;
+}
+
 class DamagedPlacementTest : public UpdateFaultsTest, public testing::WithParamInterface<std::int64_t> {};
 
-TEST_P(DamagedPlacementTest, EndsSoonAndTouchesNoElementThatTheFileDoesNotName) {
+// Where the damage shows in the file's own counts and lines, a file that ends inside a record stops the update with
+// the project untouched, and a record damaged in place is owned up to and leaves the elements it names as they were.
+TEST_P(DamagedPlacementTest, EndsSoonTouchesNoElementThatTheFileDoesNotNameAndOwnsUpToWhatItSees) {
+    static const std::regex group(R"re(,"group":\d+)re");
+    const auto importLines = ElementLines(imported_);
     const std::int64_t cases = IsLongFaultRun() ? 625 : 5;
+    std::int64_t cut = 0;
+    std::int64_t damaged = 0;
     Watchdog watchdog(kAllowance);
     for (std::int64_t number = GetParam() * cases; number < (GetParam() + 1) * cases; ++number) {
         Random random(static_cast<std::uint64_t>(number));
         std::string description = "case " + std::to_string(number) + ": ";
-        const std::string placement = Damage(placement_, random, description);
+        const std::string placement = Damage(namedPlacement_, random, description);
         watchdog.Begin(description);
         const CommandReport report = UpdateWith(placement);
         watchdog.End();
@@ -678,10 +800,38 @@ TEST_P(DamagedPlacementTest, EndsSoonAndTouchesNoElementThatTheFileDoesNotName) 
         for (const std::string& refusal : report.refusals) {
             EXPECT_THAT(refusal, testing::Not(testing::HasSubstr("finite"))) << description;
         }
+        // The file as the comparison handed it over, its elements' names turned into their GUIDs where they still
+        // name one.
+        const std::string handedOver = ReadFile(tempFolder / u8"Archi連携" / u8"配置ファイル.txt");
+        ExpectUnnamedUntouched(handedOver, description);
+        const PlacementReading reading = ReadAsTheGrammarHasIt(handedOver);
+        if (reading.cut) {
+            ++cut;
+            EXPECT_TRUE(ClosingMessage(report) == "変換を中断しました！！" && report.undoSteps.empty() &&
+                        ProjectText() == imported_)
+                << description << ": the file ends inside a record, and the update says \"" << ClosingMessage(report)
+                << '"';
+            continue;
+        }
+        damaged += reading.damaged > 0 ? 1 : 0;
         EXPECT_TRUE(ClosingMessage(report).starts_with("変換が完了しました。")) << description;
-        ExpectUnnamedUntouched(placement, description);
+        EXPECT_GE(FailureCount(report), reading.damaged)
+            << description << ": the closing message does not own up to every damaged record";
+        const auto lines = ElementLines(ProjectText());
+        for (const std::string& guid : reading.namedByDamaged) {
+            const auto before = importLines.find(guid);
+            if (reading.namedByWhole.contains(guid) || before == importLines.end()) {
+                continue;
+            }
+            const auto after = lines.find(guid);
+            EXPECT_TRUE(after != lines.end() &&
+                        std::regex_replace(after->second, group, "") == std::regex_replace(before->second, group, ""))
+                << description << ": " << guid << ", named by a damaged record alone, changed";
+        }
     }
     watchdog.Summarise();
+    std::printf("of which %lld ended inside a record and %lld had a record damaged in place\n",
+                static_cast<long long>(cut), static_cast<long long>(damaged));
     EXPECT_LT(PeakMegabytes(), 4000);
 }
 
